@@ -1,0 +1,23 @@
+#pragma once
+
+#include "SizingRecord.h"
+
+#include <string_view>
+
+// The current texts of the seven edit fields, as a calculation reads them.
+struct SizingFieldTexts
+{
+    std::string_view temperature; // 416
+    std::string_view flowM3h;     // 395
+    std::string_view flowLs;      // 396
+    std::string_view velocity;    // 397
+    std::string_view side1;       // 398
+    std::string_view side2;       // 399
+    std::string_view diameter;    // 400
+};
+
+// One calculation up to the point where it touches a window: reads the inputs of the
+// record's mode from the texts, computes the missing quantities and builds every field
+// and result text. Gradient texts and m_dGradient keep their values where no gradient
+// can be computed.
+void RecalculateRecord(CSizingRecord& record, const SizingFieldTexts& texts);

@@ -1,0 +1,21 @@
+#pragma once
+
+// Cross-section argument of PressureGradient.
+enum DuctShape
+{
+    ShapeRect = 0,  // rectangular duct, sides dSide1 and dSide2
+    ShapeRound = 1, // round pipe of diameter dSide1
+};
+
+// Medium argument of PressureGradient; also the medium list's selection index.
+enum Medium
+{
+    MediumAir = 0,
+    MediumWater = 1,
+};
+
+// Friction pressure loss per metre of straight duct in Pa/m (Darcy-Weisbach on the
+// hydraulic diameter). Sizes and roughness in mm, velocity in m/s, temperature in °C.
+// Returns 0.0 at zero velocity and for arguments outside 0/1 indices or with a zero size.
+double PressureGradient(int nShape, int nMedium, double dVelocity, double dSide1, double dSide2,
+                        double dRoughness, double dTemperature);
