@@ -6,17 +6,17 @@ namespace
 {
 // Absolute roughness in mm, in the order of kWallMaterialTexts.
 constexpr std::array<double, kWallMaterialTexts.size()> kWallRoughness = {
-    0.15,  // Blech, gefalzt
-    2.0,   // Beton, roh
-    4.0,   // Gemauert
-    0.045, // Stahl
-    0.15,  // Stahl, verzinkt
-    0.175, // Stahl, angerostet
-    2.0,   // Stahl, stark verostet
+    0.15,   // Blech, gefalzt
+    2.0,    // Beton, roh
+    4.0,    // Gemauert
+    0.045,  // Stahl
+    0.15,   // Stahl, verzinkt
+    0.175,  // Stahl, angerostet
+    2.0,    // Stahl, stark verostet
     0.0015, // Kupfer, Messing
-    0.007, // PVC, PE
-    0.5,   // Gußeisen
-    0.0,   // Glatt
+    0.007,  // PVC, PE
+    0.5,    // Gußeisen
+    0.0,    // Glatt
 };
 } // namespace
 
