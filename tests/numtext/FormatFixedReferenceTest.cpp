@@ -41,7 +41,8 @@ std::string ModelFixed(double dValue, int nDecimals)
     int nExponent = std::atoi(std::strchr(exact, 'e') + 1);
     if (exact[18] >= '5' && Increment(digits))
     {
-        digits = "1" + digits.substr(0, 16);
+        digits.pop_back();
+        digits.insert(digits.begin(), '1');
         ++nExponent;
     }
 
@@ -61,9 +62,10 @@ std::string ModelFixed(double dValue, int nDecimals)
     const std::size_t nIntegerPlaces = places.size() - static_cast<std::size_t>(nDecimals);
     std::string integer = places.substr(0, nIntegerPlaces);
     integer.erase(0, std::min(integer.find_first_not_of('0'), integer.size() - 1));
-    std::string text = (dValue < 0.0 ? "-" : "") + integer;
+    std::string text(dValue < 0.0 ? "-" : "");
+    text.append(integer);
     if (nDecimals > 0)
-        text += "." + places.substr(nIntegerPlaces);
+        text.append(".").append(places, nIntegerPlaces);
     return text;
 }
 
