@@ -5,7 +5,9 @@
 #include <string_view>
 
 // Where a decimal number starts and ends in a text (commas counting as points) and its
-// signed value. begin == end when the text holds no number at its start; value is then 0.
+// signed value. The span [begin, end) starts at the sign or the first mantissa character,
+// after any leading white space. begin == end (both 0) when the text holds no number at
+// its start; value is then 0.
 struct DecimalScan
 {
     double value = 0.0;
@@ -13,6 +15,10 @@ struct DecimalScan
     std::size_t end = 0;
 };
 
+// Accepts an optional sign, digits with at most one point or comma, and an optional
+// exponent (e, E, d or D, optional sign, digits). The value is the correctly rounded
+// double, ±infinity beyond the range of a double and ±0 below it; no hexadecimal forms,
+// no infinity or not-a-number words. The process locale plays no part.
 DecimalScan ScanDecimalText(std::string_view text);
 
 // Reads the magnitude of the leading decimal number of text and writes its normalised

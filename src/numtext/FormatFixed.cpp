@@ -1,0 +1,77 @@
+#include "numtext/FormatFixed.h"
+
+#include "numtext/SignificantDigits.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+namespace
+{
+std::string NonFiniteText(double dValue)
+{
+    if (std::isnan(dValue))
+        return std::string(kNotANumberText);
+    std::string strText;
+    if (dValue < 0.0)
+        strText = "-";
+    strText += kInfinityText;
+    return strText;
+}
+} // namespace
+
+std::string FormatFixed(double dValue, int nDecimals)
+{
+    if (!std::isfinite(dValue))
+        return NonFiniteText(dValue);
+
+    const std::int64_t nPlaces = std::max(nDecimals, 0);
+    SignificantDigits rounded = RoundToSignificantDigits(std::fabs(dValue));
+
+    // Digit i stands at the decimal place nLeadPlace - i; places below -nPlaces are dropped,
+    // the first of them deciding.
+    std::int64_t nLeadPlace = rounded.nExponent;
+    const std::int64_t nDigitsToLastPlace = nLeadPlace + 1 + nPlaces;
+    std::int64_t nDigits = SignificantDigits::kCount;
+    if (nDigitsToLastPlace < SignificantDigits::kCount)
+    {
+        // Below the lead digit lie implicit zeros, so a value far below the last place drops to 0.
+        const char cFirstDropped = nDigitsToLastPlace >= 0 ? rounded.digits[nDigitsToLastPlace] : '0';
+        nDigits = std::max<std::int64_t>(nDigitsToLastPlace, 0);
+        if (cFirstDropped >= '5')
+        {
+            std::int64_t i = nDigits - 1;
+            while (i >= 0 && rounded.digits[i] == '9')
+                rounded.digits[i--] = '0';
+            if (i >= 0)
+            {
+                ++rounded.digits[i];
+            }
+            else
+            {
+                rounded.digits[0] = '1';
+                nDigits = 1;
+                ++nLeadPlace;
+            }
+        }
+    }
+
+    const bool bNegative = dValue < 0.0;
+    const std::int64_t nIntegerDigits = nLeadPlace >= 0 ? nLeadPlace + 1 : 1;
+    const std::int64_t nPoint = (bNegative ? 1 : 0) + nIntegerDigits;
+    const std::int64_t nLength = nPoint + (nPlaces > 0 ? 1 + nPlaces : 0);
+
+    std::string strText(static_cast<std::size_t>(nLength), '0');
+    if (bNegative)
+        strText[0] = '-';
+    if (nPlaces > 0)
+        strText[static_cast<std::size_t>(nPoint)] = '.';
+    for (std::int64_t i = 0; i < nDigits; ++i)
+    {
+        const std::int64_t nPlace = nLeadPlace - i;
+        const std::int64_t nPosition = nPlace >= 0 ? nPoint - 1 - nPlace : nPoint - nPlace;
+        strText[static_cast<std::size_t>(nPosition)] = rounded.digits[i];
+    }
+    return strText;
+}
