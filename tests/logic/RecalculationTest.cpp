@@ -175,10 +175,7 @@ RecalculationInput DimensionsWithRoundFlagSet()
     return in;
 }
 
-// The first five rows and their gradient figures are the published examples. The others
-// were worked out by hand from the formulas (areas with 0.7853981625, diameters with its
-// reciprocal); their gradient texts are those of the physics at the same sizes and are
-// not checked there, as the examples cover them.
+// The published examples, with their published figures.
 INSTANTIATE_TEST_SUITE_P(
     Examples, RecalculationTable,
     ::testing::Values(
@@ -207,6 +204,8 @@ INSTANTIATE_TEST_SUITE_P(
                          std::nullopt,
                          178.4124, std::nullopt}));
 
+// Figures worked out by hand from the formulas (areas with 0.7853981625, diameters with its
+// reciprocal); no gradient is published for them, so only the form of those texts is checked.
 INSTANTIATE_TEST_SUITE_P(
     Derived, RecalculationTable,
     ::testing::Values(
