@@ -4,7 +4,7 @@
 
 namespace
 {
-// Starts from the published duct example, so that every result text is filled.
+// Starts from the reference duct example, so that every result text is filled.
 class KeptResults : public ::testing::Test
 {
 protected:

@@ -16,7 +16,7 @@ struct RecalculationRow
     const char* name;
     RecalculationInput in;
     ShownTexts shown;
-    // None where no published figure exists: both texts must then still be formed in the medium's unit.
+    // None where no reference figure exists: both texts must then still be formed in the medium's unit.
     std::optional<GradientTexts> gradients;
     // Exact figures behind the texts where a rounding to the shown decimals would hide a fault.
     std::optional<double> diameter{};
@@ -175,7 +175,7 @@ RecalculationInput DimensionsWithRoundFlagSet()
     return in;
 }
 
-// The published examples, with their published figures.
+// The reference examples, with their reference figures.
 INSTANTIATE_TEST_SUITE_P(
     Examples, RecalculationTable,
     ::testing::Values(
@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                          178.4124, std::nullopt}));
 
 // Figures worked out by hand from the formulas (areas with 0.7853981625, diameters with its
-// reciprocal); no gradient is published for them, so only the form of those texts is checked.
+// reciprocal); no reference gradient exists for them, so only the form of those texts is checked.
 INSTANTIATE_TEST_SUITE_P(
     Derived, RecalculationTable,
     ::testing::Values(
