@@ -39,6 +39,14 @@ constexpr double kCriticalReynolds = 2320.0;
 constexpr double kLaminarFactor = 64.0;
 constexpr double kBlasiusFactor = 0.3164;
 
+// A square as one rounded product. The library's pow(x, 2) is off by one unit in the last
+// place for about one argument in a thousand, and optimising compilers replace it by this
+// product anyway, so only the product gives the same figure in every build.
+double Square(double dValue)
+{
+    return dValue * dValue;
+}
+
 bool IsDuctShape(int nShape)
 {
     return nShape == ShapeRect || nShape == ShapeRound;
@@ -59,7 +67,7 @@ double MediumDensity(int nMedium, double dTemperature)
     case MediumAir:
         return kAirDensityNumerator / (dTemperature + kCelsiusToKelvin);
     case MediumWater:
-        return kWaterDensityT0 - kWaterDensityT1 * dTemperature - kWaterDensityT2 * std::pow(dTemperature, 2);
+        return kWaterDensityT0 - kWaterDensityT1 * dTemperature - kWaterDensityT2 * Square(dTemperature);
     default:
         return 0.0;
     }
@@ -70,10 +78,10 @@ double KinematicViscosity(int nMedium, double dTemperature)
     switch (nMedium)
     {
     case MediumAir:
-        return kAirViscosityT2 * std::pow(dTemperature, 2) + kAirViscosityT1 * dTemperature + kAirViscosityT0;
+        return kAirViscosityT2 * Square(dTemperature) + kAirViscosityT1 * dTemperature + kAirViscosityT0;
     case MediumWater:
         return (kWaterViscosityT4 * std::pow(dTemperature, 4) - kWaterViscosityT3 * std::pow(dTemperature, 3) +
-                kWaterViscosityT2 * std::pow(dTemperature, 2) - kWaterViscosityT1 * dTemperature + kWaterViscosityT0) *
+                kWaterViscosityT2 * Square(dTemperature) - kWaterViscosityT1 * dTemperature + kWaterViscosityT0) *
                kWaterViscosityScale;
     default:
         return 0.0;
@@ -132,7 +140,7 @@ double FrictionFactor(double dReynolds, double dRelativeRoughness)
     if (dReynolds < kCriticalReynolds)
         return kLaminarFactor / dReynolds;
     if (dRelativeRoughness != 0.0)
-        return std::pow(1.0 / SolveColebrook(dRelativeRoughness, dReynolds).dX, 2);
+        return Square(1.0 / SolveColebrook(dRelativeRoughness, dReynolds).dX);
     return kBlasiusFactor / std::pow(dReynolds, 0.25);
 }
 } // namespace physics::detail
@@ -156,5 +164,5 @@ double PressureGradient(int nShape, int nMedium, double dVelocity, double dSide1
     const double dReynolds = ReynoldsNumber(dDiameter, dVelocity, dViscosity);
     const double dLambda = FrictionFactor(dReynolds, dRelativeRoughness);
     const double dDiameterMetres = dDiameter * kMetresPerMillimetre;
-    return (std::pow(dVelocity, 2) * dDensity * dLambda) / (2.0 * dDiameterMetres);
+    return (Square(dVelocity) * dDensity * dLambda) / (2.0 * dDiameterMetres);
 }

@@ -92,6 +92,29 @@ TEST(PressureGradient, RoundPipeIgnoresSide2)
         EXPECT_EQ(PressureGradient(ShapeRound, MediumAir, 3.5, 315.0, dSide2, 0.15, 20.0), dWithoutSide2) << dSide2;
 }
 
+// Squares are single rounded products. At these arguments the C library's pow(x, 2) misses
+// the product by one unit in the last place, so a gradient built on pow would differ between
+// an optimised build (which replaces pow by the product) and an unoptimised one.
+TEST(PressureGradient, SquaresAreRoundedProductsInEveryBuild)
+{
+    const double dVelocity = 113.02854285687491;
+    const double dTemperature = 54.875898217009777;
+    const double dDiameter = 200.0;
+    const double dRoughness = 0.15;
+    for (const int nMedium : {MediumAir, MediumWater})
+    {
+        const double dDensity = MediumDensity(nMedium, dTemperature);
+        const double dReynolds = ReynoldsNumber(dDiameter, dVelocity, KinematicViscosity(nMedium, dTemperature));
+        const double dLambda = FrictionFactor(dReynolds, RelativeRoughness(dRoughness, dDiameter));
+        const double dExpected = (dVelocity * dVelocity * dDensity * dLambda) / (2.0 * (dDiameter * 0.001));
+        EXPECT_EQ(PressureGradient(ShapeRound, nMedium, dVelocity, dDiameter, 0.0, dRoughness, dTemperature), dExpected)
+            << nMedium;
+    }
+    EXPECT_EQ(MediumDensity(MediumWater, dTemperature), 1006.0 - 0.26 * dTemperature - 0.0022 * (dTemperature * dTemperature));
+    EXPECT_EQ(KinematicViscosity(MediumAir, dTemperature),
+              0.00008 * (dTemperature * dTemperature) + 0.0897 * dTemperature + 13.189);
+}
+
 TEST(PressureGradient, ZeroVelocityGivesZero)
 {
     for (const int nMedium : {MediumAir, MediumWater})
