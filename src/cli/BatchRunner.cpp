@@ -1,0 +1,219 @@
+#include "cli/BatchRunner.h"
+
+#include "cli/BatchColumns.h"
+#include "cli/Calculation.h"
+#include "cli/CsvReader.h"
+#include "cli/CsvWriter.h"
+#include "cli/FieldWarnings.h"
+#include "cli/JsonReport.h"
+#include "cli/Request.h"
+#include "cli/TextMatch.h"
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <variant>
+
+namespace
+{
+// Output is written in blocks of about this size.
+constexpr std::size_t kFlushBytes = std::size_t{1} << 16;
+
+using Json = nlohmann::ordered_json;
+
+// One data row after reading and, where possible, calculating it.
+struct RowOutcome
+{
+    std::optional<CalculationResult> result;
+    std::string error;
+    std::string warning;
+};
+
+std::string Located(std::size_t line, std::string_view column, std::string_view message)
+{
+    std::string text = "line " + std::to_string(line) + ", column ";
+    text += column;
+    text += ": ";
+    text += message;
+    return text;
+}
+
+RowOutcome CalculateRow(const BatchColumns& columns, const CsvRecord& record)
+{
+    RowOutcome outcome;
+    if (!record.error.empty())
+    {
+        outcome.error = record.error;
+        return outcome;
+    }
+    if (record.fields.size() != columns.names.size())
+    {
+        outcome.error = "line " + std::to_string(record.line) + ": " + std::to_string(record.fields.size()) +
+                        " fields where the header has " + std::to_string(columns.names.size());
+        return outcome;
+    }
+
+    CalculationRequest request;
+    for (std::size_t i = 0; i < columns.inputs.size(); ++i)
+    {
+        // A blank cell is an input not given, like a missing column.
+        if (!columns.inputs[i] || IsBlank(record.fields[i]))
+            continue;
+        if (std::optional<std::string> problem = SetInput(request, *columns.inputs[i], record.fields[i]))
+        {
+            outcome.error = Located(record.line, InputName(*columns.inputs[i]), *problem);
+            return outcome;
+        }
+    }
+
+    outcome.result = Calculate(request);
+    for (const FieldWarning& warning : FieldWarnings(request))
+    {
+        if (!outcome.warning.empty())
+            outcome.warning += "; ";
+        outcome.warning += Located(record.line, kFieldKeys[warning.field], DescribeWarning(warning));
+    }
+    return outcome;
+}
+
+std::string_view CellOrEmpty(const CsvRecord& record, std::size_t column)
+{
+    return column < record.fields.size() ? record.fields[column] : std::string_view{};
+}
+
+void AppendCsvHeader(std::string& out, const BatchColumns& columns)
+{
+    for (const std::string& name : columns.names)
+    {
+        AppendCsvField(out, name);
+        out += ',';
+    }
+    for (const std::string_view key : kFieldKeys)
+    {
+        out += kOutputColumnPrefix;
+        out += key;
+        out += ',';
+    }
+    for (const std::string_view key : kResultKeys)
+    {
+        out += kOutputColumnPrefix;
+        out += key;
+        out += ',';
+    }
+    out += kErrorColumn;
+    out += ',';
+    out += kWarningColumn;
+    out += '\n';
+}
+
+// The input's cells, padded or cut to the header's columns so that the output stays aligned.
+void AppendCsvRow(std::string& out, const BatchColumns& columns, const CsvRecord& record, const RowOutcome& outcome)
+{
+    for (std::size_t i = 0; i < columns.names.size(); ++i)
+    {
+        AppendCsvField(out, CellOrEmpty(record, i));
+        out += ',';
+    }
+    if (outcome.result)
+    {
+        for (const std::string_view text : FieldTexts(outcome.result->record))
+        {
+            AppendCsvField(out, text);
+            out += ',';
+        }
+        for (const std::string_view text : ResultTexts(outcome.result->record))
+        {
+            AppendCsvField(out, text);
+            out += ',';
+        }
+    }
+    else
+    {
+        out.append(kFieldCount + kResultCount, ',');
+    }
+    AppendCsvField(out, outcome.error);
+    out += ',';
+    AppendCsvField(out, outcome.warning);
+    out += '\n';
+}
+
+void AppendJsonRow(std::string& out, const BatchColumns& columns, const CsvRecord& record, std::size_t row,
+                   const RowOutcome& outcome)
+{
+    Json input = Json::object();
+    // The names are unique (ReadBatchColumns), so each member can be appended without a search.
+    auto& members = input.get_ref<Json::object_t&>();
+    const std::size_t cells = std::min(columns.names.size(), record.fields.size());
+    members.reserve(cells);
+    for (std::size_t i = 0; i < cells; ++i)
+        members.emplace_back(columns.names[i], std::string(record.fields[i]));
+
+    Json line = Json::object();
+    line["row"] = row;
+    line["input"] = std::move(input);
+    if (outcome.result)
+    {
+        Json calculation = CalculationJson(*outcome.result);
+        for (auto& [key, value] : calculation.items())
+            line[key] = std::move(value);
+    }
+    if (!outcome.error.empty())
+        line["error"] = outcome.error;
+    if (!outcome.warning.empty())
+        line["warning"] = outcome.warning;
+    out += JsonText(line);
+    out += '\n';
+}
+
+void Flush(std::string& buffer, std::ostream& output)
+{
+    output.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+    buffer.clear();
+}
+} // namespace
+
+BatchSummary RunBatch(std::istream& input, std::ostream& output, BatchFormat format)
+{
+    BatchSummary summary;
+    CsvReader reader(input);
+    CsvRecord record;
+    if (!reader.Next(record))
+    {
+        summary.headerError = reader.ReadFailed() ? "cannot read the input" : "the input holds no header line";
+        return summary;
+    }
+    if (!record.error.empty())
+    {
+        summary.headerError = "malformed header: " + record.error;
+        return summary;
+    }
+    std::variant<BatchColumns, std::string> header = ReadBatchColumns(record.fields);
+    if (const std::string* problem = std::get_if<std::string>(&header))
+    {
+        summary.headerError = "malformed header: " + *problem;
+        return summary;
+    }
+    const BatchColumns columns = std::get<BatchColumns>(std::move(header));
+
+    std::string buffer;
+    if (format == BatchFormat::Csv)
+        AppendCsvHeader(buffer, columns);
+    while (reader.Next(record))
+    {
+        ++summary.rows;
+        const RowOutcome outcome = CalculateRow(columns, record);
+        if (!outcome.error.empty())
+            ++summary.failedRows;
+        if (format == BatchFormat::Csv)
+            AppendCsvRow(buffer, columns, record, outcome);
+        else
+            AppendJsonRow(buffer, columns, record, summary.rows, outcome);
+        if (buffer.size() >= kFlushBytes)
+            Flush(buffer, output);
+    }
+    Flush(buffer, output);
+    output.flush();
+    summary.inputFailed = reader.ReadFailed();
+    summary.outputFailed = !output;
+    return summary;
+}
