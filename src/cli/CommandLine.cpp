@@ -63,6 +63,8 @@ std::string Footer()
     return footer;
 }
 
+constexpr std::size_t kHelpColumnWidth = 36;
+
 struct OptionHelp
 {
     Input input;
@@ -107,8 +109,7 @@ std::variant<CommandLine, CommandLineExit> ParseCommandLine(int argc, const char
     std::string batchPath;
     CLI::Option* batch = app.add_option("--batch", batchPath, "CSV file to calculate row by row, - for standard input")
                 ->type_name("FILE");
-    for (CLI::Option* option : calculationOptions)
-        batch->excludes(option);
+    app.get_formatter()->column_width(kHelpColumnWidth);
 
     try
     {
@@ -126,6 +127,12 @@ std::variant<CommandLine, CommandLineExit> ParseCommandLine(int argc, const char
     {
         return CommandLineExit{kExitUsage, error.what()};
     }
+
+    // The batch takes every input from its rows; an option beside it would be silently ignored.
+    if (batch->count() > 0)
+        for (const CLI::Option* option : calculationOptions)
+            if (option->count() > 0)
+                return CommandLineExit{kExitUsage, "--batch cannot be combined with " + option->get_name()};
 
     for (const OptionHelp& option : kValueOptions)
     {
