@@ -19,8 +19,6 @@ namespace
 // Output is written in blocks of about this size.
 constexpr std::size_t kFlushBytes = std::size_t{1} << 16;
 
-using Json = nlohmann::ordered_json;
-
 // One data row after reading and, where possible, calculating it.
 struct RowOutcome
 {
@@ -137,33 +135,59 @@ void AppendCsvRow(std::string& out, const BatchColumns& columns, const CsvRecord
     out += '\n';
 }
 
-void AppendJsonRow(std::string& out, const BatchColumns& columns, const CsvRecord& record, std::size_t row,
-                   const RowOutcome& outcome)
+// One JSON object that every row fills in turn, so that its members and strings are made
+// once rather than for every row.
+class JsonRowWriter
 {
-    Json input = Json::object();
-    // The names are unique (ReadBatchColumns), so each member can be appended without a search.
-    auto& members = input.get_ref<Json::object_t&>();
-    const std::size_t cells = std::min(columns.names.size(), record.fields.size());
-    members.reserve(cells);
-    for (std::size_t i = 0; i < cells; ++i)
-        members.emplace_back(columns.names[i], std::string(record.fields[i]));
-
-    Json line = Json::object();
-    line["row"] = row;
-    line["input"] = std::move(input);
-    if (outcome.result)
+public:
+    explicit JsonRowWriter(const BatchColumns& columns) : m_columns(columns)
     {
-        Json calculation = CalculationJson(*outcome.result);
-        for (auto& [key, value] : calculation.items())
-            line[key] = std::move(value);
+        m_line["row"] = 0;
+        m_line["input"] = Json::object();
     }
-    if (!outcome.error.empty())
-        line["error"] = outcome.error;
-    if (!outcome.warning.empty())
-        line["warning"] = outcome.warning;
-    out += JsonText(line);
-    out += '\n';
-}
+
+    void Append(std::string& out, const CsvRecord& record, std::size_t row, const RowOutcome& outcome)
+    {
+        m_line["row"] = row;
+        FillInput(record);
+        m_line.erase("error");
+        m_line.erase("warning");
+        if (outcome.result)
+        {
+            FillCalculationJson(m_line, *outcome.result);
+        }
+        else
+        {
+            for (const char* key : {"fields", "results", "values"})
+                m_line.erase(key);
+            m_line["error"] = outcome.error;
+        }
+        if (!outcome.warning.empty())
+            m_line["warning"] = outcome.warning;
+        out += JsonText(m_line);
+        out += '\n';
+    }
+
+private:
+    // The input's cells by column name; a row with too few cells has fewer members.
+    void FillInput(const CsvRecord& record)
+    {
+        auto& members = m_line["input"].get_ref<Json::object_t&>();
+        const std::size_t cells = std::min(m_columns.names.size(), record.fields.size());
+        if (members.size() != cells)
+        {
+            members.clear();
+            // The names are unique (ReadBatchColumns), so each can be appended without a search.
+            for (std::size_t i = 0; i < cells; ++i)
+                members.emplace_back(m_columns.names[i], std::string());
+        }
+        for (std::size_t i = 0; i < cells; ++i)
+            SetString(std::next(members.begin(), static_cast<std::ptrdiff_t>(i))->second, record.fields[i]);
+    }
+
+    const BatchColumns& m_columns;
+    Json m_line = Json::object();
+};
 
 void Flush(std::string& buffer, std::ostream& output)
 {
@@ -196,6 +220,7 @@ BatchSummary RunBatch(std::istream& input, std::ostream& output, BatchFormat for
     const BatchColumns columns = std::get<BatchColumns>(std::move(header));
 
     std::string buffer;
+    JsonRowWriter jsonWriter(columns);
     if (format == BatchFormat::Csv)
         AppendCsvHeader(buffer, columns);
     while (reader.Next(record))
@@ -207,7 +232,7 @@ BatchSummary RunBatch(std::istream& input, std::ostream& output, BatchFormat for
         if (format == BatchFormat::Csv)
             AppendCsvRow(buffer, columns, record, outcome);
         else
-            AppendJsonRow(buffer, columns, record, summary.rows, outcome);
+            jsonWriter.Append(buffer, record, summary.rows, outcome);
         if (buffer.size() >= kFlushBytes)
             Flush(buffer, output);
     }

@@ -2,41 +2,51 @@
 
 namespace
 {
-nlohmann::ordered_json NumberOrNull(const std::optional<double>& value)
+void SetNumberOrNull(Json& member, const std::optional<double>& value)
 {
-    return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
+    if (value)
+        member = *value;
+    else
+        member = nullptr;
 }
 } // namespace
 
-nlohmann::ordered_json CalculationJson(const CalculationResult& result)
+void SetString(Json& member, std::string_view text)
+{
+    if (member.is_string())
+        member.get_ref<std::string&>().assign(text);
+    else
+        member = text;
+}
+
+void FillCalculationJson(Json& json, const CalculationResult& result)
 {
     const std::array<std::string_view, kFieldCount> texts = FieldTexts(result.record);
     const std::array<double, kFieldCount> numbers = FieldValues(result.record);
     const std::array<std::string_view, kResultCount> resultTexts = ResultTexts(result.record);
 
-    nlohmann::ordered_json fields = nlohmann::ordered_json::object();
-    nlohmann::ordered_json values = nlohmann::ordered_json::object();
+    Json& fields = json["fields"];
     for (std::size_t i = 0; i < kFieldCount; ++i)
-    {
-        fields[std::string(kFieldKeys[i])] = texts[i];
-        values[std::string(kFieldKeys[i])] = numbers[i];
-    }
-    values["gradient_duct"] = NumberOrNull(result.ductGradient);
-    values["gradient_pipe"] = NumberOrNull(result.pipeGradient);
-    values["side_ratio"] = NumberOrNull(result.sideRatio);
-
-    nlohmann::ordered_json results = nlohmann::ordered_json::object();
+        SetString(fields[kFieldKeys[i]], texts[i]);
+    Json& results = json["results"];
     for (std::size_t i = 0; i < kResultCount; ++i)
-        results[std::string(kResultKeys[i])] = resultTexts[i];
+        SetString(results[kResultKeys[i]], resultTexts[i]);
+    Json& values = json["values"];
+    for (std::size_t i = 0; i < kFieldCount; ++i)
+        values[kFieldKeys[i]] = numbers[i];
+    SetNumberOrNull(values["gradient_duct"], result.ductGradient);
+    SetNumberOrNull(values["gradient_pipe"], result.pipeGradient);
+    SetNumberOrNull(values["side_ratio"], result.sideRatio);
+}
 
-    nlohmann::ordered_json json = nlohmann::ordered_json::object();
-    json["fields"] = std::move(fields);
-    json["results"] = std::move(results);
-    json["values"] = std::move(values);
+Json CalculationJson(const CalculationResult& result)
+{
+    Json json = Json::object();
+    FillCalculationJson(json, result);
     return json;
 }
 
-std::string JsonText(const nlohmann::ordered_json& json)
+std::string JsonText(const Json& json)
 {
-    return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }

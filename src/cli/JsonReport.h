@@ -4,9 +4,21 @@
 
 #include <nlohmann/json.hpp>
 
-// {"fields": {...}, "results": {...}, "values": {...}} of one calculation. Members keep their
-// insertion order so that every line of a batch reads alike.
-nlohmann::ordered_json CalculationJson(const CalculationResult& result);
+#include <string>
+#include <string_view>
+
+// Members keep their insertion order so that every line of a batch reads alike.
+using Json = nlohmann::ordered_json;
+
+// {"fields": {...}, "results": {...}, "values": {...}} of one calculation.
+Json CalculationJson(const CalculationResult& result);
+
+// Writes the members of CalculationJson into an object, reusing the members and strings
+// that it already holds: a batch fills the same object row after row.
+void FillCalculationJson(Json& json, const CalculationResult& result);
+
+// Sets a string member, reusing the string it already holds.
+void SetString(Json& member, std::string_view text);
 
 // Text of a JSON value on one line; bytes that are not UTF-8 become U+FFFD instead of failing.
-std::string JsonText(const nlohmann::ordered_json& json);
+std::string JsonText(const Json& json);

@@ -90,9 +90,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CsvReadingLimits, ALongRecordIsReportedWithoutFieldsAndReadingGoesOn)
 {
     const std::string longLine(100, 'x');
-    const std::string longQuoted = "\"" + std::string(50, '\n') + "\"";
-    const std::vector<ReadRecord> records =
-        ReadAll("h\n" + longLine + "\n" + longQuoted + "\n" + std::string(40, ',') + "\nok\n", 32);
+    std::string input = "h\n";
+    input += longLine;
+    input += "\n\"";
+    input.append(50, '\n');
+    input += "\"\n";
+    input.append(40, ',');
+    input += "\nok\n";
+    const std::vector<ReadRecord> records = ReadAll(input, 32);
     ASSERT_EQ(records.size(), 5u);
     EXPECT_EQ(records[1], (ReadRecord{{}, 2, "line 2: record longer than 32 bytes"}));
     EXPECT_EQ(records[2], (ReadRecord{{}, 3, "line 3: record longer than 32 bytes"}));
@@ -116,11 +121,17 @@ TEST(CsvReadingLimits, RecordsAcrossChunkBoundariesReadAsOne)
     std::vector<ReadRecord> expected;
     for (std::size_t i = 1; i <= 5000; ++i)
     {
-        const std::string quoted = "q" + std::to_string(i) + ",\"\"";
-        expected.push_back({{std::to_string(i), quoted, std::string(i % 37, 'z')}, i, ""});
-        input += std::to_string(i) + ",";
+        std::string quoted = "q";
+        quoted += std::to_string(i);
+        quoted += ",\"\"";
+        const std::string tail(i % 37, 'z');
+        expected.push_back({{std::to_string(i), quoted, tail}, i, ""});
+        input += std::to_string(i);
+        input += ',';
         AppendCsvField(input, quoted);
-        input += "," + std::string(i % 37, 'z') + "\r\n";
+        input += ',';
+        input += tail;
+        input += "\r\n";
     }
     EXPECT_EQ(ReadAll(input), expected);
 }

@@ -60,9 +60,16 @@ ToolRun RunAsProcess(const std::vector<std::string>& args, const std::string& in
 
     std::string command = ShellQuoted(TALVORO_CALC_PATH);
     for (const std::string& arg : args)
-        command += " " + ShellQuoted(arg);
-    command += " <" + ShellQuoted(inPath) + " >" + ShellQuoted(outputPath.empty() ? outPath.string() : outputPath) +
-               " 2>" + ShellQuoted(errPath);
+    {
+        command += ' ';
+        command += ShellQuoted(arg);
+    }
+    command += " <";
+    command += ShellQuoted(inPath);
+    command += " >";
+    command += ShellQuoted(outputPath.empty() ? outPath.string() : outputPath);
+    command += " 2>";
+    command += ShellQuoted(errPath);
 
     const int raw = std::system(command.c_str());
     ToolRun run;
