@@ -1,7 +1,7 @@
 #pragma once
 
 // Area of a circle from the square of its diameter: 3.14159265 / 4, deliberately not pi / 4,
-// so that every figure matches the calculator's published results.
+// because the calculator's figures are defined with this value.
 inline constexpr double kCircleAreaFactor = 0.7853981625;
 
 // The reciprocal of kCircleAreaFactor: the square of a diameter from a circle's area.

@@ -11,7 +11,7 @@ inline constexpr int kStartMedium = MediumAir;
 inline constexpr int kStartMaterial = 0; // "Blech, gefalzt"
 inline constexpr double kStartTemperature = 20.0;
 inline constexpr double kStartVelocity = 3.5;
-inline constexpr int kStartBanner = 1;             // "IDB_1"
+inline constexpr int kStartBanner = 1; // "IDB_1"
 inline constexpr int kStartFocusField = IDC_FLOW_M3H;
 
 // The record after the start-up has set its values and before its first calculation:
