@@ -110,7 +110,8 @@ bool CsvReader::Process(char c)
         }
     }
 
-    CheckLength();
+    if (m_offset - m_recordStart > m_maxRecordBytes && !m_tooLong)
+        MarkTooLong();
     m_hasContent = true;
     switch (m_state)
     {
@@ -172,10 +173,8 @@ bool CsvReader::Process(char c)
     return false;
 }
 
-void CsvReader::CheckLength()
+void CsvReader::MarkTooLong()
 {
-    if (m_tooLong || m_offset - m_recordStart <= m_maxRecordBytes)
-        return;
     m_tooLong = true;
     m_error = "line " + std::to_string(m_recordLine) + ": record longer than " + std::to_string(m_maxRecordBytes) +
               " bytes";

@@ -47,7 +47,7 @@ private:
     void BeginRecord();
     bool Take(char c); // true when c ends the record
     bool Process(char c);
-    void CheckLength();
+    void MarkTooLong();
     void Append(char c);
     void EndField();
     void Fail(std::string message);
