@@ -47,7 +47,8 @@ RowOutcome CalculateRow(const BatchColumns& columns, const CsvRecord& record)
     if (record.fields.size() != columns.names.size())
     {
         outcome.error = "line " + std::to_string(record.line) + ": " + std::to_string(record.fields.size()) +
-                        " fields where the header has " + std::to_string(columns.names.size());
+                        (record.fields.size() == 1 ? " field" : " fields") + " where the header has " +
+                        std::to_string(columns.names.size());
         return outcome;
     }
 

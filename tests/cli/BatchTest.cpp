@@ -81,7 +81,8 @@ TEST(Batch, BadRowsInTheMiddleKeepEveryOtherRowInOrder)
                               "6,flow,air,0,3.5\n"
                               "7,flow,air,1,2,,\n"
                               "8,bogus,air,0,1,1,1\n"
-                              "9,velocity,air,0,,400,200\n";
+                              "9,velocity,air,0,,400,200\n"
+                              "10\n";
     const std::vector<std::string> errors = {
         "",
         "line 3, column medium: unknown medium 'oil'; use air, water, Luft or Wasser",
@@ -91,11 +92,12 @@ TEST(Batch, BadRowsInTheMiddleKeepEveryOtherRowInOrder)
         "line 7: 5 fields where the header has 7",
         "",
         "line 9, column mode: unknown mode 'bogus'; use flow, velocity or dimensions",
-        ""};
+        "",
+        "line 11: 1 field where the header has 7"};
 
     const ToolRun csv = RunInProcess({"--batch", "-"}, input);
     EXPECT_EQ(csv.status, 1);
-    EXPECT_EQ(csv.err, "talvoro-calc: 5 of 9 rows failed\n");
+    EXPECT_EQ(csv.err, "talvoro-calc: 6 of 10 rows failed\n");
     const std::vector<std::vector<std::string>> rows = CsvRows(csv.out);
     ASSERT_EQ(rows.size(), errors.size() + 1);
     for (std::size_t i = 0; i < errors.size(); ++i)
@@ -110,7 +112,7 @@ TEST(Batch, BadRowsInTheMiddleKeepEveryOtherRowInOrder)
 
     const ToolRun json = RunInProcess({"--batch", "-", "--json"}, input);
     EXPECT_EQ(json.status, 1);
-    EXPECT_EQ(json.err, "talvoro-calc: 5 of 9 rows failed\n");
+    EXPECT_EQ(json.err, "talvoro-calc: 6 of 10 rows failed\n");
     const std::vector<nlohmann::json> lines = JsonLines(json.out);
     ASSERT_EQ(lines.size(), errors.size());
     for (std::size_t i = 0; i < errors.size(); ++i)
