@@ -1,0 +1,21 @@
+#pragma once
+
+#include "cli/Inputs.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+// The columns of a batch header: their names as given, and the input each one fills
+// (none for an id or any other column, which is passed through).
+struct BatchColumns
+{
+    std::vector<std::string> names;
+    std::vector<std::optional<Input>> inputs;
+};
+
+// The columns of a header, or what is wrong with it: a column named twice, by its name as
+// given or by the input it fills, would make a row ambiguous.
+std::variant<BatchColumns, std::string> ReadBatchColumns(const std::vector<std::string_view>& header);

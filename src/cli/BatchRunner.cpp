@@ -1,0 +1,247 @@
+#include "cli/BatchRunner.h"
+
+#include "cli/BatchColumns.h"
+#include "cli/Calculation.h"
+#include "cli/CsvReader.h"
+#include "cli/CsvWriter.h"
+#include "cli/FieldWarnings.h"
+#include "cli/JsonReport.h"
+#include "cli/Request.h"
+#include "cli/TextMatch.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <iterator>
+#include <optional>
+#include <variant>
+
+namespace
+{
+// Output is written in blocks of about this size.
+constexpr std::size_t kFlushBytes = std::size_t{1} << 16;
+
+// One data row after reading and, where possible, calculating it.
+struct RowOutcome
+{
+    std::optional<CalculationResult> result;
+    std::string error;
+    std::string warning;
+};
+
+std::string Located(std::size_t line, std::string_view column, std::string_view message)
+{
+    std::string text = "line " + std::to_string(line) + ", column ";
+    text += column;
+    text += ": ";
+    text += message;
+    return text;
+}
+
+RowOutcome CalculateRow(const BatchColumns& columns, const CsvRecord& record)
+{
+    RowOutcome outcome;
+    if (!record.error.empty())
+    {
+        outcome.error = record.error;
+        return outcome;
+    }
+    if (record.fields.size() != columns.names.size())
+    {
+        outcome.error = "line " + std::to_string(record.line) + ": " + std::to_string(record.fields.size()) +
+                        (record.fields.size() == 1 ? " field" : " fields") + " where the header has " +
+                        std::to_string(columns.names.size());
+        return outcome;
+    }
+
+    CalculationRequest request;
+    for (std::size_t i = 0; i < columns.inputs.size(); ++i)
+    {
+        // A blank cell is an input not given, like a missing column.
+        if (!columns.inputs[i] || IsBlank(record.fields[i]))
+            continue;
+        if (std::optional<std::string> problem = SetInput(request, *columns.inputs[i], record.fields[i]))
+        {
+            outcome.error = Located(record.line, InputName(*columns.inputs[i]), *problem);
+            return outcome;
+        }
+    }
+
+    outcome.result = Calculate(request);
+    for (const FieldWarning& warning : FieldWarnings(request))
+    {
+        if (!outcome.warning.empty())
+            outcome.warning += "; ";
+        outcome.warning += Located(record.line, kFieldKeys[warning.field], DescribeWarning(warning));
+    }
+    return outcome;
+}
+
+std::string_view CellOrEmpty(const CsvRecord& record, std::size_t column)
+{
+    return column < record.fields.size() ? record.fields[column] : std::string_view{};
+}
+
+void AppendCsvHeader(std::string& out, const BatchColumns& columns)
+{
+    for (const std::string& name : columns.names)
+    {
+        AppendCsvField(out, name);
+        out += ',';
+    }
+    for (const std::string_view key : kFieldKeys)
+    {
+        out += kOutputColumnPrefix;
+        out += key;
+        out += ',';
+    }
+    for (const std::string_view key : kResultKeys)
+    {
+        out += kOutputColumnPrefix;
+        out += key;
+        out += ',';
+    }
+    out += kErrorColumn;
+    out += ',';
+    out += kWarningColumn;
+    out += '\n';
+}
+
+// The input's cells, padded or cut to the header's columns so that the output stays aligned.
+void AppendCsvRow(std::string& out, const BatchColumns& columns, const CsvRecord& record, const RowOutcome& outcome)
+{
+    for (std::size_t i = 0; i < columns.names.size(); ++i)
+    {
+        AppendCsvField(out, CellOrEmpty(record, i));
+        out += ',';
+    }
+    if (outcome.result)
+    {
+        for (const std::string_view text : FieldTexts(outcome.result->record))
+        {
+            AppendCsvField(out, text);
+            out += ',';
+        }
+        for (const std::string_view text : ResultTexts(outcome.result->record))
+        {
+            AppendCsvField(out, text);
+            out += ',';
+        }
+    }
+    else
+    {
+        out.append(kFieldCount + kResultCount, ',');
+    }
+    AppendCsvField(out, outcome.error);
+    out += ',';
+    AppendCsvField(out, outcome.warning);
+    out += '\n';
+}
+
+// One JSON object that every row fills in turn, so that its members and strings are made
+// once rather than for every row.
+class JsonRowWriter
+{
+public:
+    explicit JsonRowWriter(const BatchColumns& columns) : m_columns(columns)
+    {
+        m_line["row"] = 0;
+        m_line["input"] = Json::object();
+    }
+
+    void Append(std::string& out, const CsvRecord& record, std::size_t row, const RowOutcome& outcome)
+    {
+        m_line["row"] = row;
+        FillInput(record);
+        m_line.erase("error");
+        m_line.erase("warning");
+        if (outcome.result)
+        {
+            FillCalculationJson(m_line, *outcome.result);
+        }
+        else
+        {
+            for (const char* key : {"fields", "results", "values"})
+                m_line.erase(key);
+            m_line["error"] = outcome.error;
+        }
+        if (!outcome.warning.empty())
+            m_line["warning"] = outcome.warning;
+        out += JsonText(m_line);
+        out += '\n';
+    }
+
+private:
+    // The input's cells by column name; a row with too few cells has fewer members.
+    void FillInput(const CsvRecord& record)
+    {
+        auto& members = m_line["input"].get_ref<Json::object_t&>();
+        const std::size_t cells = std::min(m_columns.names.size(), record.fields.size());
+        if (members.size() != cells)
+        {
+            members.clear();
+            // The names are unique (ReadBatchColumns), so each can be appended without a search.
+            for (std::size_t i = 0; i < cells; ++i)
+                members.emplace_back(m_columns.names[i], std::string());
+        }
+        for (std::size_t i = 0; i < cells; ++i)
+            SetString(std::next(members.begin(), static_cast<std::ptrdiff_t>(i))->second, record.fields[i]);
+    }
+
+    const BatchColumns& m_columns;
+    Json m_line = Json::object();
+};
+
+void Flush(std::string& buffer, std::ostream& output)
+{
+    output.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+    buffer.clear();
+}
+} // namespace
+
+BatchSummary RunBatch(std::istream& input, std::ostream& output, BatchFormat format)
+{
+    BatchSummary summary;
+    CsvReader reader(input);
+    CsvRecord record;
+    if (!reader.Next(record))
+    {
+        summary.headerError = reader.ReadFailed() ? "cannot read the input" : "the input holds no header line";
+        return summary;
+    }
+    if (!record.error.empty())
+    {
+        summary.headerError = "malformed header: " + record.error;
+        return summary;
+    }
+    std::variant<BatchColumns, std::string> header = ReadBatchColumns(record.fields);
+    if (const std::string* problem = std::get_if<std::string>(&header))
+    {
+        summary.headerError = "malformed header: " + *problem;
+        return summary;
+    }
+    const BatchColumns columns = std::get<BatchColumns>(std::move(header));
+
+    std::string buffer;
+    JsonRowWriter jsonWriter(columns);
+    if (format == BatchFormat::Csv)
+        AppendCsvHeader(buffer, columns);
+    while (reader.Next(record))
+    {
+        ++summary.rows;
+        const RowOutcome outcome = CalculateRow(columns, record);
+        if (!outcome.error.empty())
+            ++summary.failedRows;
+        if (format == BatchFormat::Csv)
+            AppendCsvRow(buffer, columns, record, outcome);
+        else
+            jsonWriter.Append(buffer, record, summary.rows, outcome);
+        if (buffer.size() >= kFlushBytes)
+            Flush(buffer, output);
+    }
+    Flush(buffer, output);
+    output.flush();
+    summary.inputFailed = reader.ReadFailed();
+    summary.outputFailed = !output;
+    return summary;
+}

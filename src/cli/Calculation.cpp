@@ -1,0 +1,71 @@
+#include "cli/Calculation.h"
+
+#include "dialog/logic/NotZero.h"
+#include "dialog/logic/Recalculation.h"
+#include "physics/PressureGradient.h"
+#include "physics/WallMaterials.h"
+
+namespace
+{
+// Built once: the start texts cost two formattings that every row would repeat.
+const CSizingRecord& StartState()
+{
+    static const CSizingRecord start = StartRecord();
+    return start;
+}
+
+SizingFieldTexts TextsFor(const CalculationRequest& request, const CSizingRecord& start)
+{
+    std::array<std::string_view, kFieldCount> texts = FieldTexts(start);
+    for (std::size_t i = 0; i < kFieldCount; ++i)
+        if (request.fieldTexts[i])
+            texts[i] = *request.fieldTexts[i];
+    return {texts[0], texts[1], texts[2], texts[3], texts[4], texts[5], texts[6]};
+}
+} // namespace
+
+CalculationResult Calculate(const CalculationRequest& request)
+{
+    CalculationResult result{StartState(), {}, {}, {}};
+    CSizingRecord& r = result.record;
+    r.m_nMode = request.mode;
+    r.m_bRound = request.round;
+    r.m_bLitres = request.litres;
+    r.m_nMedium = request.medium;
+    r.m_dRoughness = WallRoughness(request.material);
+    RecalculateRecord(r, TextsFor(request, StartState()));
+
+    // The calculation keeps only the last gradient; the duct's is the same call again.
+    const bool bDuct = IsNotZero(r.m_dSide1) && IsNotZero(r.m_dSide2);
+    const bool bPipe = IsNotZero(r.m_dDiameter);
+    if (bPipe)
+        result.pipeGradient = r.m_dGradient;
+    if (bDuct)
+    {
+        result.ductGradient = bPipe ? PressureGradient(ShapeRect, r.m_nMedium, r.m_dVelocity, r.m_dSide1,
+                                                       r.m_dSide2, r.m_dRoughness, r.m_dTemperature)
+                                    : r.m_dGradient;
+        const double dRatio1 = r.m_dSide1 / r.m_dSide2;
+        const double dRatio2 = r.m_dSide2 / r.m_dSide1;
+        result.sideRatio = dRatio1 > dRatio2 ? dRatio1 : dRatio2;
+    }
+    return result;
+}
+
+std::array<std::string_view, kFieldCount> FieldTexts(const CSizingRecord& record)
+{
+    return {record.m_strTemperature, record.m_strFlowM3h, record.m_strFlowLs, record.m_strVelocity,
+            record.m_strSide1,       record.m_strSide2,   record.m_strDiameter};
+}
+
+std::array<double, kFieldCount> FieldValues(const CSizingRecord& record)
+{
+    return {record.m_dTemperature, record.m_dFlowM3h, record.m_dFlowLs, record.m_dVelocity,
+            record.m_dSide1,       record.m_dSide2,   record.m_dDiameter};
+}
+
+std::array<std::string_view, kResultCount> ResultTexts(const CSizingRecord& record)
+{
+    return {record.m_strDuctSize, record.m_strDuctGradient, record.m_strPipeSize, record.m_strPipeGradient,
+            record.m_strSideRatio};
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "cli/Inputs.h"
+#include "cli/Request.h"
+#include "dialog/logic/SizingRecord.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+// The record after one calculation from the dialog's start state, with the figures behind
+// the gradient and ratio texts: none where the dialog computes none.
+struct CalculationResult
+{
+    CSizingRecord record;
+    std::optional<double> ductGradient; // Pa/m
+    std::optional<double> pipeGradient; // Pa/m
+    std::optional<double> sideRatio;
+};
+
+CalculationResult Calculate(const CalculationRequest& request);
+
+// The record's texts and values by kFieldKeys, and its result texts by kResultKeys.
+std::array<std::string_view, kFieldCount> FieldTexts(const CSizingRecord& record);
+std::array<double, kFieldCount> FieldValues(const CSizingRecord& record);
+std::array<std::string_view, kResultCount> ResultTexts(const CSizingRecord& record);

@@ -1,0 +1,146 @@
+#include "cli/CommandLine.h"
+
+#include "cli/Tool.h"
+#include "physics/WallMaterials.h"
+
+#include <CLI/CLI.hpp>
+
+namespace
+{
+constexpr std::string_view kDescription =
+    "talvoro-calc sizes ventilation ducts and water pipes with the figures and German texts of the\n"
+    "Talvoro dialog: one calculation from options, or one per row of a CSV file.";
+
+constexpr std::string_view kExamples = R"(
+Modes:
+  flow        volume flow from velocity and cross-section
+  velocity    velocity from volume flow and cross-section
+  dimensions  duct side 1 and equivalent diameter from volume flow, velocity and side 2
+  --round takes the cross-section from --diameter (flow and velocity modes);
+  --litres takes the volume flow from --flow-ls instead of --flow-m3h.
+  Options not given keep the dialog's start values: dimensions, air, 20.0 °C,
+  material 0, velocity 3.50, every other field empty.
+  Numbers are read as the dialog reads them: '3,5' is 3.5, text after a number is
+  ignored (with a warning), and a text without a number reads as 0 (with a warning).
+
+Materials (index or name, case ignored, "ss" for the sharp s):
+)";
+
+constexpr std::string_view kBatchAndExamples = R"(
+Batch (--batch FILE, or - for standard input):
+  CSV with a header naming any of the columns mode, round, litres, medium, material,
+  temperature, flow_m3h, flow_ls, velocity, side1, side2, diameter; a blank cell or a
+  missing column keeps the start value, round and litres take 1/0, true/false or yes/no,
+  and any other column (an id, say) is passed through. Output: one row per input row, in
+  order: the input's columns, out_temperature ... out_diameter, out_duct_size,
+  out_duct_gradient, out_pipe_size, out_pipe_gradient, out_side_ratio, error, warning.
+  With --json: one JSON object per line, with row, input, fields, results, values, and
+  error or warning where they apply. Records longer than 1 MiB are reported as errors.
+
+Exit status:
+  0  success (warnings included)
+  1  at least one batch row failed, or input or output broke off
+  2  usage error: unknown option or value, missing value, unreadable file or header
+
+Examples:
+  talvoro-calc --mode flow --velocity 3,5 --side1 400 --side2 200
+  talvoro-calc --mode velocity --round --flow-m3h 7 --diameter 50 --medium water --temperature 60
+  talvoro-calc --flow-ls 100 --litres --velocity 4 --side2 200 --material Gusseisen --json
+  talvoro-calc --batch rooms.csv > rooms-sized.csv
+  cat rooms.csv | talvoro-calc --batch - --json | jq .results.duct_gradient
+)";
+
+std::string Footer()
+{
+    std::string footer(kExamples);
+    for (std::size_t i = 0; i < kWallMaterialTexts.size(); ++i)
+    {
+        footer += "  " + std::to_string(i) + (i < 10 ? "   " : "  ");
+        footer += kWallMaterialTexts[i];
+        footer += '\n';
+    }
+    footer += kBatchAndExamples;
+    return footer;
+}
+
+constexpr std::size_t kHelpColumnWidth = 36;
+
+struct OptionHelp
+{
+    Input input;
+    std::string_view typeName;
+    std::string_view help;
+};
+
+constexpr std::array<OptionHelp, 10> kValueOptions = {{
+    {Input::Mode, "flow|velocity|dimensions", "what to calculate (default dimensions)"},
+    {Input::Medium, "air|water", "medium, also Luft or Wasser (default air)"},
+    {Input::Material, "INDEX|NAME", "wall material, see below (default 0, Blech, gefalzt)"},
+    {Input::Temperature, "T", "temperature of the medium in °C, 0 to 100 (default 20.0)"},
+    {Input::FlowM3h, "X", "volume flow in m³/h"},
+    {Input::FlowLs, "X", "volume flow in l/s"},
+    {Input::Velocity, "X", "velocity in m/s (default 3.50)"},
+    {Input::Side1, "X", "duct side 1 in mm"},
+    {Input::Side2, "X", "duct side 2 in mm"},
+    {Input::Diameter, "X", "pipe diameter in mm"},
+}};
+} // namespace
+
+std::variant<CommandLine, CommandLineExit> ParseCommandLine(int argc, const char* const* argv)
+{
+    CommandLine commandLine;
+    CLI::App app{std::string(kDescription), "talvoro-calc"};
+    app.set_version_flag("--version", "talvoro-calc " TALVORO_VERSION);
+    app.footer(Footer());
+
+    std::vector<CLI::Option*> calculationOptions;
+    std::array<std::string, kInputCount> texts;
+    for (const OptionHelp& option : kValueOptions)
+    {
+        const auto index = static_cast<std::size_t>(option.input);
+        calculationOptions.push_back(app.add_option(OptionName(option.input), texts[index], std::string(option.help))
+                                         ->type_name(std::string(option.typeName)));
+    }
+    calculationOptions.push_back(
+        app.add_flag("--round", commandLine.round, "round pipe: the cross-section is given by --diameter"));
+    calculationOptions.push_back(
+        app.add_flag("--litres", commandLine.litres, "the volume flow is given by --flow-ls"));
+    app.add_flag("--json", commandLine.json, "JSON output (JSON Lines with --batch)");
+    std::string batchPath;
+    CLI::Option* batch = app.add_option("--batch", batchPath, "CSV file to calculate row by row, - for standard input")
+                ->type_name("FILE");
+    app.get_formatter()->column_width(kHelpColumnWidth);
+
+    try
+    {
+        app.parse(argc, argv);
+    }
+    catch (const CLI::CallForHelp&)
+    {
+        return CommandLineExit{kExitSuccess, app.help()};
+    }
+    catch (const CLI::CallForVersion& version)
+    {
+        return CommandLineExit{kExitSuccess, std::string(version.what()) + "\n"};
+    }
+    catch (const CLI::ParseError& error)
+    {
+        return CommandLineExit{kExitUsage, error.what()};
+    }
+
+    // The batch takes every input from its rows; an option beside it would be silently ignored.
+    if (batch->count() > 0)
+        for (const CLI::Option* option : calculationOptions)
+            if (option->count() > 0)
+                return CommandLineExit{kExitUsage, "--batch cannot be combined with " + option->get_name()};
+
+    for (const OptionHelp& option : kValueOptions)
+    {
+        const auto index = static_cast<std::size_t>(option.input);
+        if (app.count(OptionName(option.input)) > 0)
+            commandLine.inputs[index] = std::move(texts[index]);
+    }
+    if (batch->count() > 0)
+        commandLine.batch = std::move(batchPath);
+    return commandLine;
+}

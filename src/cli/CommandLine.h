@@ -1,0 +1,27 @@
+#pragma once
+
+#include "cli/Inputs.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <variant>
+
+// The options as given; the texts are checked when the calculation takes them.
+struct CommandLine
+{
+    std::array<std::optional<std::string>, kInputCount> inputs; // by Input; the switches stay empty
+    bool round = false;
+    bool litres = false;
+    bool json = false;
+    std::optional<std::string> batch;
+};
+
+// Help or version text for standard output with status 0, or a usage error.
+struct CommandLineExit
+{
+    int status = 0;
+    std::string text;
+};
+
+std::variant<CommandLine, CommandLineExit> ParseCommandLine(int argc, const char* const* argv);

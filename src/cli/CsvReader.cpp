@@ -1,0 +1,219 @@
+#include "cli/CsvReader.h"
+
+#include <string_view>
+
+namespace
+{
+constexpr std::size_t kChunkBytes = std::size_t{1} << 16;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr char kDelimiter = ',';
+constexpr char kQuote = '"';
+constexpr char kLineFeed = '\n';
+constexpr char kCarriageReturn = '\r';
+} // namespace
+
+CsvReader::CsvReader(std::istream& input, std::size_t maxRecordBytes)
+    : m_input(input), m_maxRecordBytes(maxRecordBytes), m_chunk(kChunkBytes)
+{
+}
+
+bool CsvReader::ReadFailed() const
+{
+    return m_input.bad();
+}
+
+bool CsvReader::Fill()
+{
+    if (!m_input)
+        return false;
+    m_input.read(m_chunk.data(), static_cast<std::streamsize>(m_chunk.size()));
+    m_chunkSize = static_cast<std::size_t>(m_input.gcount());
+    m_chunkPos = 0;
+    if (m_atStart)
+    {
+        m_atStart = false;
+        if (std::string_view(m_chunk.data(), m_chunkSize).starts_with(kByteOrderMark))
+            m_chunkPos = kByteOrderMark.size();
+    }
+    return m_chunkPos < m_chunkSize;
+}
+
+void CsvReader::BeginRecord()
+{
+    m_state = State::FieldStart;
+    m_pendingCarriageReturn = false;
+    m_hasContent = false;
+    m_tooLong = false;
+    m_recordStart = m_offset;
+    m_recordLine = m_line;
+    m_text.clear();
+    m_fieldEnds.clear();
+    m_error.clear();
+}
+
+bool CsvReader::Next(CsvRecord& record)
+{
+    BeginRecord();
+    for (;;)
+    {
+        if (m_chunkPos == m_chunkSize && !Fill())
+            break;
+        const char c = m_chunk[m_chunkPos++];
+        ++m_offset;
+        if (!Take(c))
+            continue;
+        if (m_hasContent)
+        {
+            Finish(record);
+            return true;
+        }
+        BeginRecord();
+    }
+
+    // A carriage return still pending at the end of the input ended the last line.
+    if (m_state == State::Quoted)
+        Fail("line " + std::to_string(m_quoteLine) + ", column " + std::to_string(m_quoteColumn) +
+             ": quoted field is not closed before the end of the input");
+    if (!m_hasContent)
+        return false;
+    EndField();
+    Finish(record);
+    return true;
+}
+
+bool CsvReader::Take(char c)
+{
+    if (m_pendingCarriageReturn)
+    {
+        m_pendingCarriageReturn = false;
+        if (c != kLineFeed)
+            Process(kCarriageReturn);
+    }
+    if (c == kCarriageReturn && m_state != State::Quoted)
+    {
+        m_pendingCarriageReturn = true;
+        return false;
+    }
+    return Process(c);
+}
+
+bool CsvReader::Process(char c)
+{
+    if (c == kLineFeed)
+    {
+        ++m_line;
+        m_lineStart = m_offset;
+        if (m_state != State::Quoted)
+        {
+            EndField();
+            return true;
+        }
+    }
+
+    if (m_offset - m_recordStart > m_maxRecordBytes && !m_tooLong)
+        MarkTooLong();
+    m_hasContent = true;
+    switch (m_state)
+    {
+    case State::FieldStart:
+        if (c == kQuote)
+        {
+            m_state = State::Quoted;
+            m_quoteLine = m_line;
+            m_quoteColumn = m_offset - m_lineStart;
+        }
+        else if (c == kDelimiter)
+        {
+            EndField();
+        }
+        else
+        {
+            Append(c);
+            m_state = State::Unquoted;
+        }
+        break;
+    case State::Unquoted:
+        if (c == kDelimiter)
+        {
+            EndField();
+            m_state = State::FieldStart;
+        }
+        else
+        {
+            if (c == kQuote)
+                Fail(Where() + ": quote inside an unquoted field");
+            Append(c);
+        }
+        break;
+    case State::Quoted:
+        if (c == kQuote)
+            m_state = State::QuoteInQuoted;
+        else
+            Append(c);
+        break;
+    case State::QuoteInQuoted:
+        if (c == kQuote)
+        {
+            Append(c);
+            m_state = State::Quoted;
+        }
+        else if (c == kDelimiter)
+        {
+            EndField();
+            m_state = State::FieldStart;
+        }
+        else
+        {
+            Fail(Where() + ": text after the closing quote of a field");
+            Append(c);
+            m_state = State::Unquoted;
+        }
+        break;
+    }
+    return false;
+}
+
+void CsvReader::MarkTooLong()
+{
+    m_tooLong = true;
+    m_error = "line " + std::to_string(m_recordLine) + ": record longer than " + std::to_string(m_maxRecordBytes) +
+              " bytes";
+    m_text.clear();
+    m_fieldEnds.clear();
+}
+
+void CsvReader::Append(char c)
+{
+    if (!m_tooLong)
+        m_text += c;
+}
+
+void CsvReader::EndField()
+{
+    if (!m_tooLong)
+        m_fieldEnds.push_back(m_text.size());
+}
+
+void CsvReader::Fail(std::string message)
+{
+    if (m_error.empty())
+        m_error = std::move(message);
+}
+
+std::string CsvReader::Where() const
+{
+    return "line " + std::to_string(m_line) + ", column " + std::to_string(m_offset - m_lineStart);
+}
+
+void CsvReader::Finish(CsvRecord& record)
+{
+    record.fields.clear();
+    std::size_t begin = 0;
+    for (const std::size_t end : m_fieldEnds)
+    {
+        record.fields.emplace_back(m_text.data() + begin, end - begin);
+        begin = end;
+    }
+    record.line = m_recordLine;
+    record.error = m_error;
+}

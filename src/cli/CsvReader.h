@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstddef>
+#include <istream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Longest record (header or data line, quoted line breaks included) that is kept; a longer
+// one is read to its end and reported, so memory stays bounded whatever the input holds.
+inline constexpr std::size_t kMaxRecordBytes = std::size_t{1} << 20;
+
+// One record of a CSV file. The views stay valid until the reader reads the next record.
+struct CsvRecord
+{
+    std::vector<std::string_view> fields;
+    std::size_t line = 0; // line of the input where the record starts, from 1
+    std::string error;    // what is malformed, with line and column; empty when well formed
+};
+
+// Reads RFC 4180 CSV (comma, double quotes, CRLF or LF) record by record from a stream,
+// in fixed-size chunks. Empty lines are skipped; a UTF-8 byte order mark at the start is
+// dropped. A malformed record is still returned, with its fields as far as they could be
+// made out and an error; reading goes on after it. A record longer than maxRecordBytes
+// is returned without fields.
+class CsvReader
+{
+public:
+    explicit CsvReader(std::istream& input, std::size_t maxRecordBytes = kMaxRecordBytes);
+
+    // False at the end of the input.
+    bool Next(CsvRecord& record);
+
+    // True once the stream has failed for another reason than its end.
+    bool ReadFailed() const;
+
+private:
+    enum class State
+    {
+        FieldStart,
+        Unquoted,
+        Quoted,
+        QuoteInQuoted, // a quote inside a quoted field: its end, or the first of a pair
+    };
+
+    bool Fill();
+    void BeginRecord();
+    bool Take(char c); // true when c ends the record
+    bool Process(char c);
+    void MarkTooLong();
+    void Append(char c);
+    void EndField();
+    void Fail(std::string message);
+    std::string Where() const;
+    void Finish(CsvRecord& record);
+
+    std::istream& m_input;
+    std::size_t m_maxRecordBytes;
+    std::vector<char> m_chunk;
+    std::size_t m_chunkPos = 0;
+    std::size_t m_chunkSize = 0;
+    bool m_atStart = true;
+
+    std::size_t m_offset = 0;    // bytes consumed
+    std::size_t m_lineStart = 0; // offset of the current line's first byte
+    std::size_t m_line = 1;
+
+    State m_state = State::FieldStart;
+    bool m_pendingCarriageReturn = false;
+    bool m_hasContent = false;
+    bool m_tooLong = false;
+    std::size_t m_recordStart = 0;
+    std::size_t m_recordLine = 1;
+    std::size_t m_quoteLine = 0;
+    std::size_t m_quoteColumn = 0;
+    std::string m_text;                 // the record's field contents, one after the other
+    std::vector<std::size_t> m_fieldEnds; // end of each field in m_text
+    std::string m_error;
+};

@@ -1,0 +1,102 @@
+#include "cli/Request.h"
+
+#include "cli/TextMatch.h"
+#include "physics/WallMaterials.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace
+{
+constexpr std::array<std::string_view, 3> kSwitchOnTexts = {"1", "true", "yes"};
+constexpr std::array<std::string_view, 3> kSwitchOffTexts = {"0", "false", "no"};
+
+template <std::size_t N>
+std::optional<int> IndexIgnoringCase(const std::array<std::string_view, N>& names, std::string_view text)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (EqualsIgnoringCase(names[i], text))
+            return static_cast<int>(i);
+    return std::nullopt;
+}
+
+std::string Quoted(std::string_view text)
+{
+    std::string quoted = "'";
+    quoted += text;
+    quoted += "'";
+    return quoted;
+}
+
+std::optional<int> ParseMaterial(std::string_view text)
+{
+    if (!text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    {
+        int index = 0;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), index);
+        if (ec == std::errc{} && end == text.data() + text.size() &&
+            static_cast<std::size_t>(index) < kWallMaterialTexts.size())
+            return index;
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < kWallMaterialTexts.size(); ++i)
+        if (EqualsAsName(kWallMaterialTexts[i], text))
+            return static_cast<int>(i);
+    return std::nullopt;
+}
+
+std::optional<int> ParseSwitch(std::string_view text)
+{
+    if (IndexIgnoringCase(kSwitchOnTexts, text))
+        return 1;
+    if (IndexIgnoringCase(kSwitchOffTexts, text))
+        return 0;
+    return std::nullopt;
+}
+} // namespace
+
+std::optional<std::string> SetInput(CalculationRequest& request, Input input, std::string_view text)
+{
+    const std::string_view trimmed = TrimBlanks(text);
+    switch (input)
+    {
+    case Input::Mode:
+        if (const std::optional<int> mode = IndexIgnoringCase(kModeNames, trimmed))
+        {
+            request.mode = *mode;
+            return std::nullopt;
+        }
+        return "unknown mode " + Quoted(text) + "; use flow, velocity or dimensions";
+    case Input::Medium:
+        if (const std::optional<int> medium = IndexIgnoringCase(kMediumNames, trimmed))
+        {
+            request.medium = *medium;
+            return std::nullopt;
+        }
+        if (const std::optional<int> medium = IndexIgnoringCase(kMediumTexts, trimmed))
+        {
+            request.medium = *medium;
+            return std::nullopt;
+        }
+        return "unknown medium " + Quoted(text) + "; use air, water, Luft or Wasser";
+    case Input::Material:
+        if (const std::optional<int> material = ParseMaterial(trimmed))
+        {
+            request.material = *material;
+            return std::nullopt;
+        }
+        return "unknown material " + Quoted(text) + "; use an index from 0 to 10 or a name that --help lists";
+    case Input::Round:
+    case Input::Litres:
+        if (const std::optional<int> on = ParseSwitch(trimmed))
+        {
+            (input == Input::Round ? request.round : request.litres) = *on;
+            return std::nullopt;
+        }
+        return Quoted(text) + " is not a switch value; use 1, 0, true, false, yes or no";
+    default:
+        break;
+    }
+    request.fieldTexts[*FieldOf(input)] = text;
+    return std::nullopt;
+}

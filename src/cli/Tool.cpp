@@ -1,0 +1,105 @@
+#include "cli/Tool.h"
+
+#include "cli/BatchRunner.h"
+#include "cli/Calculation.h"
+#include "cli/CommandLine.h"
+#include "cli/FieldWarnings.h"
+#include "cli/JsonReport.h"
+#include "cli/TextReport.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <variant>
+
+namespace
+{
+constexpr std::string_view kStandardInputName = "-";
+constexpr std::string_view kPrefix = "talvoro-calc: ";
+
+int Fail(std::ostream& err, std::string_view message, int status)
+{
+    err << kPrefix << message << '\n';
+    return status;
+}
+
+int Finish(std::ostream& out, std::ostream& err, int status)
+{
+    out.flush();
+    if (!out)
+        return Fail(err, "cannot write the output", kExitFailedRows);
+    return status;
+}
+
+int CalculateOnce(const CommandLine& commandLine, std::ostream& out, std::ostream& err)
+{
+    CalculationRequest request;
+    request.round = commandLine.round ? 1 : 0;
+    request.litres = commandLine.litres ? 1 : 0;
+    for (std::size_t i = 0; i < kInputCount; ++i)
+    {
+        if (!commandLine.inputs[i])
+            continue;
+        const auto input = static_cast<Input>(i);
+        if (std::optional<std::string> problem = SetInput(request, input, *commandLine.inputs[i]))
+            return Fail(err, OptionName(input) + ": " + *problem, kExitUsage);
+    }
+
+    const CalculationResult result = Calculate(request);
+    for (const FieldWarning& warning : FieldWarnings(request))
+        err << kPrefix << "warning: " << OptionName(static_cast<Input>(kFirstFieldInput + warning.field)) << ": "
+            << DescribeWarning(warning) << '\n';
+
+    if (commandLine.json)
+        out << JsonText(CalculationJson(result)) << '\n';
+    else
+        out << TextReport(request, result);
+    return Finish(out, err, kExitSuccess);
+}
+
+int RunBatchFrom(std::istream& input, const CommandLine& commandLine, std::ostream& out, std::ostream& err)
+{
+    const BatchSummary summary = RunBatch(input, out, commandLine.json ? BatchFormat::JsonLines : BatchFormat::Csv);
+    if (!summary.headerError.empty())
+        return Fail(err, summary.headerError, kExitUsage);
+    if (summary.outputFailed)
+        return Fail(err, "cannot write the output", kExitFailedRows);
+    if (summary.inputFailed)
+        return Fail(err, "cannot read the rest of the input after row " + std::to_string(summary.rows),
+                    kExitFailedRows);
+    if (summary.failedRows > 0)
+        return Fail(err, std::to_string(summary.failedRows) + " of " + std::to_string(summary.rows) + " rows failed",
+                    kExitFailedRows);
+    return kExitSuccess;
+}
+
+int Batch(const CommandLine& commandLine, std::istream& in, std::ostream& out, std::ostream& err)
+{
+    const std::string& path = *commandLine.batch;
+    if (path == kStandardInputName)
+        return RunBatchFrom(in, commandLine, out, err);
+
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec))
+        return Fail(err, "--batch: cannot read '" + path + "': it is a directory", kExitUsage);
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return Fail(err, "--batch: cannot open '" + path + "': " + std::strerror(errno), kExitUsage);
+    return RunBatchFrom(file, commandLine, out, err);
+}
+} // namespace
+
+int RunTool(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err)
+{
+    std::variant<CommandLine, CommandLineExit> parsed = ParseCommandLine(argc, argv);
+    if (const CommandLineExit* exit = std::get_if<CommandLineExit>(&parsed))
+    {
+        if (exit->status != kExitSuccess)
+            return Fail(err, exit->text, exit->status);
+        out << exit->text;
+        return Finish(out, err, kExitSuccess);
+    }
+    const CommandLine& commandLine = std::get<CommandLine>(parsed);
+    return commandLine.batch ? Batch(commandLine, in, out, err) : CalculateOnce(commandLine, out, err);
+}

@@ -1,0 +1,119 @@
+// The executable as a shell sees it: exit status, and what goes to which stream.
+#include "ToolRun.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+struct UsageCase
+{
+    std::string name;
+    std::vector<std::string> args;
+    std::string input;
+    std::string err;
+};
+
+class UsageError : public testing::TestWithParam<UsageCase>
+{
+};
+
+TEST_P(UsageError, PrintsOneLineAndExitsWithTwo)
+{
+    const ToolRun run = RunAsProcess(GetParam().args, GetParam().input);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "talvoro-calc: " + GetParam().err + "\n");
+    EXPECT_EQ(run.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, UsageError,
+    testing::Values(
+        UsageCase{"unknown_option", {"--speed", "3"}, "", "The following arguments were not expected: 3 --speed"},
+        UsageCase{"stray_argument", {"flow"}, "", "The following argument was not expected: flow"},
+        UsageCase{"missing_value", {"--mode", "flow", "--velocity"}, "", "--velocity: 1 required X missing"},
+        UsageCase{"missing_mode", {"--mode"}, "", "--mode: 1 required flow|velocity|dimensions missing"},
+        UsageCase{"missing_file", {"--json", "--batch"}, "", "--batch: 1 required FILE missing"},
+        UsageCase{"option_twice", {"--side1", "1", "--side1", "2"}, "", "--side1: At Most 1 required but received 2"},
+        UsageCase{"unknown_mode", {"--mode", "area"}, "", "--mode: unknown mode 'area'; use flow, velocity or dimensions"},
+        UsageCase{"unknown_medium", {"--medium", "Öl"}, "", "--medium: unknown medium 'Öl'; use air, water, Luft or Wasser"},
+        UsageCase{"unknown_material", {"--material", "Holz"}, "",
+                  "--material: unknown material 'Holz'; use an index from 0 to 10 or a name that --help lists"},
+        UsageCase{"material_out_of_range", {"--material", "11"}, "",
+                  "--material: unknown material '11'; use an index from 0 to 10 or a name that --help lists"},
+        UsageCase{"batch_with_an_input", {"--batch", "-", "--velocity", "3"}, "velocity\n1\n",
+                  "--batch cannot be combined with --velocity"},
+        UsageCase{"batch_with_a_switch", {"--round", "--batch", "-"}, "velocity\n1\n",
+                  "--batch cannot be combined with --round"},
+        UsageCase{"batch_file_missing", {"--batch", "/nonexistent/rooms.csv"}, "",
+                  "--batch: cannot open '/nonexistent/rooms.csv': No such file or directory"},
+        UsageCase{"batch_directory", {"--batch", "/"}, "", "--batch: cannot read '/': it is a directory"},
+        UsageCase{"batch_without_header", {"--batch", "-"}, "", "the input holds no header line"},
+        UsageCase{"batch_bad_header", {"--batch", "-"}, "a,a\n", "malformed header: column 'a' appears twice, as columns 1 and 2"}),
+    [](const testing::TestParamInfo<UsageCase>& info) { return info.param.name; });
+
+TEST(Process, OneCalculationWritesOnlyToStandardOutput)
+{
+    const ToolRun run = RunAsProcess({"--mode", "flow", "--velocity", "3,5", "--side1", "400", "--side2", "200"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_NE(run.out.find("Druckgefälle Kanal: (400×200) mm = 0.61 Pa/m\n"), std::string::npos) << run.out;
+}
+
+TEST(Process, WarningsGoToStandardErrorAndTheCalculationStillSucceeds)
+{
+    const ToolRun run = RunAsProcess({"--mode", "flow", "--velocity", "abc", "--side1", "400 mm", "--side2", "200",
+                                      "--flow-m3h", "ignored", "--json"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "talvoro-calc: warning: --velocity: 'abc' holds no number and reads as 0\n"
+                       "talvoro-calc: warning: --side1: '400 mm' is read as 400, the rest is ignored\n");
+    EXPECT_NE(run.out.find("\"velocity\":\"0.00\""), std::string::npos) << run.out;
+}
+
+TEST(Process, FailedBatchRowsGiveStatusOneAfterTheWholeOutput)
+{
+    const ToolRun run = RunAsProcess({"--batch", "-"}, "id,medium\n1,air\n2,gas\n3,water\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "talvoro-calc: 1 of 3 rows failed\n");
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 4);
+}
+
+TEST(Process, BatchReadsAFile)
+{
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / "talvoro-calc-process-test.csv";
+    std::ofstream(path) << "id,mode,flow_m3h,side1,side2\nA,velocity,1008,400,200\n";
+    const ToolRun run = RunAsProcess({"--batch", path.string(), "--json"});
+    std::filesystem::remove(path);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("\"velocity\":\"3.50\""), std::string::npos) << run.out;
+}
+
+TEST(Process, HelpAndVersionGoToStandardOutputWithStatusZero)
+{
+    const ToolRun help = RunAsProcess({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.err, "");
+    for (const char* part : {"Usage: talvoro-calc", "--flow-m3h", "Examples:", "Exit status:", "9   Gußeisen"})
+        EXPECT_NE(help.out.find(part), std::string::npos) << part;
+
+    const ToolRun version = RunAsProcess({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "talvoro-calc " TALVORO_VERSION "\n");
+}
+
+TEST(Process, AnOutputThatCannotBeWrittenIsAFailure)
+{
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--mode", "flow"}, std::vector<std::string>{"--batch", "-"}})
+    {
+        const ToolRun run = RunAsProcess(args, "id\n1\n", "/dev/full");
+        EXPECT_EQ(run.status, 1) << args[0];
+        EXPECT_EQ(run.err, "talvoro-calc: cannot write the output\n") << args[0];
+    }
+}
+} // namespace

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// What one run of the command gave.
+struct ToolRun
+{
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the command in this process, with the given standard input.
+ToolRun RunInProcess(const std::vector<std::string>& args, const std::string& input = {});
+
+// Runs the installed-to-be executable as its own process, so that exit status and streams
+// are those a shell sees.
+// Standard output goes to outputPath when one is given; out then stays empty.
+ToolRun RunAsProcess(const std::vector<std::string>& args, const std::string& input = {},
+                     const std::string& outputPath = {});
