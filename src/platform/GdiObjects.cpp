@@ -101,12 +101,30 @@ HBRUSH CreateSolidBrush(COLORREF color)
     return new BrushObject(ToQColor(color));
 }
 
-BOOL DeleteObject(HGDIOBJ hObject)
+namespace
 {
-    if (hObject == nullptr)
+BOOL Delete(GdiObject* pObject)
+{
+    if (pObject == nullptr)
         return FALSE;
-    delete hObject;
+    delete pObject;
     return TRUE;
+}
+} // namespace
+
+BOOL DeleteObject(HBRUSH hBrush)
+{
+    return Delete(hBrush);
+}
+
+BOOL DeleteObject(HFONT hFont)
+{
+    return Delete(hFont);
+}
+
+BOOL DeleteObject(HBITMAP hBitmap)
+{
+    return Delete(hBitmap);
 }
 
 HBITMAP LoadBitmap(std::string_view name)

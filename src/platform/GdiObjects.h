@@ -12,7 +12,6 @@ class BrushObject;
 class FontObject;
 class BitmapObject;
 class CursorObject;
-using HGDIOBJ = GdiObject*;
 using HBRUSH = BrushObject*;
 using HFONT = FontObject*;
 using HBITMAP = BitmapObject*;
@@ -36,7 +35,9 @@ LOGFONT GetDefaultGuiFont();
 
 COLORREF GetSysColor(int nIndex);
 HBRUSH CreateSolidBrush(COLORREF color);
-BOOL DeleteObject(HGDIOBJ hObject);
+BOOL DeleteObject(HBRUSH hBrush);
+BOOL DeleteObject(HFONT hFont);
+BOOL DeleteObject(HBITMAP hBitmap);
 
 // A bitmap of the program's resources by name, at its own size; none if there is no such bitmap.
 HBITMAP LoadBitmap(std::string_view name);
