@@ -16,8 +16,12 @@ struct SizingFieldTexts
     std::string_view diameter;    // 400
 };
 
+// The texts the record holds for the seven edits, as the fields show them after a data
+// exchange towards the controls. The views point into the record.
+SizingFieldTexts FieldTextsOf(const CSizingRecord& record);
+
 // One calculation up to the point where it touches a window: reads the inputs of the
 // record's mode from the texts, computes the missing quantities and builds every field
 // and result text. Gradient texts and m_dGradient keep their values where no gradient
-// can be computed.
+// can be computed. The texts may view the record's own strings (FieldTextsOf).
 void RecalculateRecord(CSizingRecord& record, const SizingFieldTexts& texts);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// "(side 1×side 2) mm" from the texts the side fields show; empty unless both sides are not zero.
+std::string DuctSizeText(double dSide1, double dSide2, std::string_view strSide1, std::string_view strSide2);
+
+// "Ø diameter mm" from the text the diameter field shows; empty for a zero diameter.
+std::string PipeSizeText(double dDiameter, std::string_view strDiameter);
+
+// "1:" and the larger side over the smaller with 2 decimals; empty unless both sides are not zero.
+std::string SideRatioText(double dSide1, double dSide2);
+
+// "= gradient Pa/m" for air, "= gradient mbar/m" for water, from a gradient in Pa/m;
+// none for a medium index that is neither.
+std::optional<std::string> GradientText(double dPascalPerMetre, int nMedium);

@@ -1,0 +1,91 @@
+#include "RecalculationCase.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// Starts from the reference duct example, so that every result text is filled.
+class KeptResults : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RecalculationInput in;
+        in.nMode = ModeFlow;
+        in.velocity = "3.5";
+        in.side1 = "400";
+        in.side2 = "200";
+        record = RecordFor(in);
+        Recalculate(record, in);
+        ASSERT_EQ(GradientsShownBy(record), (GradientTexts{"= 0.61 Pa/m", "= 0.49 Pa/m"}));
+        dPreviousGradient = record.m_dGradient;
+    }
+
+    void RunAgain(int nMode, const RecalculationInput& in)
+    {
+        record.m_nMode = nMode;
+        Recalculate(record, in);
+    }
+
+    CSizingRecord record;
+    double dPreviousGradient = 0.0;
+};
+
+TEST_F(KeptResults, ZeroVelocityKeepsTheGradients)
+{
+    RecalculationInput in;
+    in.flowM3h = "1000";
+    in.velocity = "0";
+    in.side2 = "250";
+    RunAgain(ModeDimensions, in);
+
+    EXPECT_EQ(ShownBy(record), (ShownTexts{"20.0", "1000", "277.78", "0.00", "0", "250", "0", "", "", ""}));
+    EXPECT_EQ(GradientsShownBy(record), (GradientTexts{"= 0.61 Pa/m", "= 0.49 Pa/m"}));
+    EXPECT_EQ(record.m_dGradient, dPreviousGradient);
+}
+
+TEST_F(KeptResults, ZeroSideKeepsTheGradients)
+{
+    RecalculationInput in;
+    in.flowM3h = "1000";
+    in.side1 = "0";
+    in.side2 = "200";
+    RunAgain(ModeVelocity, in);
+
+    EXPECT_EQ(ShownBy(record), (ShownTexts{"20.0", "1000", "277.78", "0.00", "0", "200", "0", "", "", ""}));
+    EXPECT_EQ(GradientsShownBy(record), (GradientTexts{"= 0.61 Pa/m", "= 0.49 Pa/m"}));
+    EXPECT_EQ(record.m_dGradient, dPreviousGradient);
+}
+
+// Only a zero size stops the gradients: a zero flow through a real duct has no loss, and says so.
+TEST_F(KeptResults, ZeroFlowThroughARealDuctShowsNoLoss)
+{
+    RecalculationInput in;
+    in.flowM3h = "0";
+    in.side1 = "400";
+    in.side2 = "200";
+    RunAgain(ModeVelocity, in);
+
+    EXPECT_EQ(record.m_strVelocity, "0.00");
+    EXPECT_EQ(GradientsShownBy(record), (GradientTexts{"= 0.00 Pa/m", "= 0.00 Pa/m"}));
+    EXPECT_EQ(record.m_dGradient, 0.0);
+}
+
+// A zero side 2 leaves no duct, but the equal-area pipe of the flow still exists.
+TEST_F(KeptResults, ZeroSide2KeepsOnlyTheDuctGradient)
+{
+    RecalculationInput in;
+    in.flowM3h = "1000";
+    in.velocity = "3.5";
+    in.side2 = "";
+    RunAgain(ModeDimensions, in);
+
+    EXPECT_EQ(record.m_strSide1, "0");
+    EXPECT_EQ(record.m_strDuctSize, "");
+    EXPECT_EQ(record.m_strSideRatio, "");
+    EXPECT_EQ(record.m_strPipeSize, "Ø318 mm");
+    EXPECT_EQ(record.m_strDuctGradient, "= 0.61 Pa/m");
+    EXPECT_EQ(record.m_strPipeGradient, "= 0.49 Pa/m");
+    EXPECT_NE(record.m_dGradient, dPreviousGradient); // the new pipe's
+}
+} // namespace
