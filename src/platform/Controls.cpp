@@ -5,11 +5,6 @@ BOOL CEdit::SetReadOnly(BOOL bReadOnly)
     return BOOL(SendMessage(EM_SETREADONLY, WPARAM(bReadOnly)));
 }
 
-void CEdit::SetSel(int nStartChar, int nEndChar)
-{
-    SendMessage(EM_SETSEL, WPARAM(nStartChar), LPARAM(nEndChar));
-}
-
 int CComboBox::AddString(const std::string& text)
 {
     return int(SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(&text)));

@@ -9,7 +9,6 @@ class CEdit : public CWnd
 {
 public:
     BOOL SetReadOnly(BOOL bReadOnly = TRUE);
-    void SetSel(int nStartChar, int nEndChar);
 };
 
 class CComboBox : public CWnd
