@@ -128,9 +128,12 @@ int AfxWinMain(int argc, char* argv[])
 int AfxMessageBox(const std::string& text, UINT nType)
 {
     const std::string title = AfxGetApp() != nullptr ? AfxGetApp()->GetAppTitle() : ExecutableTitle();
-    QMessageBox box(IconOf(nType), QString::fromStdString(title), QString::fromStdString(text), QMessageBox::Ok,
-                    QApplication::activeModalWidget());
+    QWidget* pOwner = QApplication::activeModalWidget();
+    QMessageBox box(IconOf(nType), QString::fromStdString(title), QString::fromStdString(text), QMessageBox::Ok, pOwner);
     box.exec();
+    // The window the box belonged to is active again, also where no window manager does it.
+    if (pOwner != nullptr)
+        pOwner->activateWindow();
     return IDOK;
 }
 
