@@ -24,6 +24,16 @@ protected:
     BOOL OnInitDialog() override { return CDialog::OnInitDialog(); }
 };
 
+// What a screen reader says for a control: the caption that labels it, or its own name.
+QString SpokenName(QWidget* pWidget)
+{
+    QAccessibleInterface* pAccessible = QAccessible::queryAccessibleInterface(pWidget);
+    if (pAccessible == nullptr)
+        return {};
+    const auto labels = pAccessible->relations(QAccessible::Label);
+    return labels.isEmpty() ? pAccessible->text(QAccessible::Name) : labels.front().first->text(QAccessible::Name);
+}
+
 template <class TWidget>
 bool IsA(QWidget* pWidget)
 {
@@ -120,10 +130,6 @@ TEST(SizingTemplate, ScreenReadersNameEveryFieldListAndSwitch)
     CSizingDlg dlg;
     RunModal(dlg, [&](QDialog&) {
         for (const Named& named : names)
-        {
-            QAccessibleInterface* pAccessible = QAccessible::queryAccessibleInterface(Control(dlg, named.nId));
-            ASSERT_NE(pAccessible, nullptr) << named.nId;
-            EXPECT_EQ(pAccessible->text(QAccessible::Name), QString::fromUtf8(named.name)) << named.nId;
-        }
+            EXPECT_EQ(SpokenName(Control(dlg, named.nId)), QString::fromUtf8(named.name)) << named.nId;
     });
 }

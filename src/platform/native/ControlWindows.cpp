@@ -8,6 +8,11 @@
 
 #include <string>
 
+Qt::FocusPolicy FocusPolicyOf(DWORD dwStyle)
+{
+    return (dwStyle & WS_TABSTOP) != 0 ? Qt::StrongFocus : Qt::ClickFocus;
+}
+
 EditWindow::EditWindow(QWidget* pParent, NotificationSink& sink, int nId, DWORD dwStyle)
     : QLineEdit(pParent), NativeWindow(nId, dwStyle), m_sink(sink), m_limit(this)
 {
@@ -137,6 +142,20 @@ template <class TButton>
 void ButtonWindow<TButton>::SetText(const std::string& text)
 {
     this->setText(QString::fromStdString(text));
+}
+
+template <class TButton>
+void ButtonWindow<TButton>::focusInEvent(QFocusEvent* pEvent)
+{
+    TButton::focusInEvent(pEvent);
+    // Qt makes the focused button of a group a tab stop; here only WS_TABSTOP makes one.
+    QButtonGroup* pGroup = this->group();
+    const QList<QAbstractButton*> buttons = pGroup != nullptr ? pGroup->buttons() : QList<QAbstractButton*>{this};
+    for (QAbstractButton* pButton : buttons)
+    {
+        if (const auto* pWindow = dynamic_cast<const NativeWindow*>(pButton))
+            pButton->setFocusPolicy(FocusPolicyOf(pWindow->Style()));
+    }
 }
 
 template class ButtonWindow<QPushButton>;

@@ -12,6 +12,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+// Tab stops only where the template says WS_TABSTOP; the mouse can focus any control that takes focus.
+Qt::FocusPolicy FocusPolicyOf(DWORD dwStyle);
+
 // Where a control reports what the user did: its dialog.
 class NotificationSink
 {
@@ -66,6 +69,9 @@ public:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     std::string Text() override;
     void SetText(const std::string& text) override;
+
+protected:
+    void focusInEvent(QFocusEvent* pEvent) override;
 };
 
 // A static control: text or a bitmap. Before painting it asks its window object for the

@@ -14,11 +14,6 @@ int OpenListRows(int nOpenHeight, int nClosedHeight, int nRowHeight)
 {
     return std::max(1, (nOpenHeight - nClosedHeight) / std::max(1, nRowHeight));
 }
-
-Qt::FocusPolicy FocusPolicyOf(DWORD dwStyle)
-{
-    return (dwStyle & WS_TABSTOP) != 0 ? Qt::StrongFocus : Qt::ClickFocus;
-}
 } // namespace
 
 DialogWindow::DialogWindow(const DialogTemplate& dialogTemplate, QWidget* pParent)
@@ -106,6 +101,18 @@ void DialogWindow::CreateControls(const DialogTemplate& dialogTemplate)
             widget.setAccessibleName(
                 QString::fromUtf8(control.accessibleName.data(), qsizetype(control.accessibleName.size())));
         m_controls.push_back(pWindow);
+    }
+
+    // A caption whose text is a control's name labels it: some screen readers name lists only that way.
+    for (NativeWindow* pWindow : m_controls)
+    {
+        const QString name = pWindow->Widget().accessibleName();
+        for (NativeWindow* pCaption : m_controls)
+        {
+            auto* pLabel = dynamic_cast<StaticWindow*>(pCaption);
+            if (!name.isEmpty() && pLabel != nullptr && pLabel->text() == name)
+                pLabel->setBuddy(&pWindow->Widget());
+        }
     }
 
     // Creation order is the tab order; the first control lies on top, frames beneath everything.
