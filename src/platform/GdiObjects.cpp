@@ -12,8 +12,9 @@
 
 namespace
 {
-// The face and size for which dialog templates are laid out (6 × 13 pixels per 4 × 8 units).
-constexpr const char* kGuiFontFace = "DejaVu Sans Condensed";
+// The face and size of dialogs and captions: 7 × 13 pixels per 4 × 8 dialog units, wide enough
+// that every caption of a template fits the space the template gives it.
+constexpr const char* kGuiFontFace = "DejaVu Sans";
 constexpr double kGuiFontPointSize = 8.0;
 
 // Cursors at their top-left corner, like every cursor of the resources.

@@ -97,10 +97,10 @@ TEST(SizingTemplate, FixedSizeFromDialogUnitsWithTitleAndNoMinimiseOrMaximise)
         EXPECT_EQ(window.minimumSize(), window.maximumSize());
         EXPECT_FALSE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
         EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
-        // DejaVu Sans Condensed 8 pt gives the classic 6 × 13 pixels per 4 × 8 units.
-        EXPECT_EQ(window.size(), QSize(453, 260));
-        EXPECT_EQ(Control(dlg, IDC_FLOW_M3H)->geometry(), QRect(89, 16, 69, 20));
-        EXPECT_EQ(Control(dlg, IDC_EXIT)->geometry(), QRect(234, 234, 210, 20));
+        // DejaVu Sans 8 pt gives 7 × 13 pixels per 4 × 8 units, rounded to the nearest pixel.
+        EXPECT_EQ(window.size(), QSize(529, 260));
+        EXPECT_EQ(Control(dlg, IDC_FLOW_M3H)->geometry(), QRect(103, 16, 81, 20));
+        EXPECT_EQ(Control(dlg, IDC_EXIT)->geometry(), QRect(273, 234, 245, 20));
     });
 }
 
