@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QPalette>
 #include <QString>
 
@@ -16,6 +17,9 @@ namespace
 // that every caption of a template fits the space the template gives it.
 constexpr const char* kGuiFontFace = "DejaVu Sans";
 constexpr double kGuiFontPointSize = 8.0;
+
+// The format of every picture in the resources.
+constexpr const char* kResourceImageFormat = "PNG";
 
 // Cursors at their top-left corner, like every cursor of the resources.
 constexpr int kCursorHotSpotX = 0;
@@ -65,6 +69,13 @@ BitmapObject::BitmapObject(QPixmap pixmap) : pixmap(std::move(pixmap))
 BitmapObject::~BitmapObject()
 {
     --g_liveObjects.nBitmaps;
+}
+
+QPixmap LoadResourcePicture(const QString& path)
+{
+    QImageReader reader(path, kResourceImageFormat);
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
 }
 
 QColor ToQColor(COLORREF color)
@@ -130,7 +141,7 @@ BOOL DeleteObject(HBITMAP hBitmap)
 
 HBITMAP LoadBitmap(std::string_view name)
 {
-    QPixmap pixmap(QStringLiteral(":/bitmap/") + QString::fromUtf8(name.data(), qsizetype(name.size())));
+    QPixmap pixmap = LoadResourcePicture(QStringLiteral(":/bitmap/") + QString::fromUtf8(name.data(), qsizetype(name.size())));
     if (pixmap.isNull())
         return nullptr;
     return new BitmapObject(std::move(pixmap));
@@ -141,7 +152,7 @@ HCURSOR LoadCursor(int nResourceId)
     auto& cache = CursorCache();
     if (auto it = cache.find(nResourceId); it != cache.end())
         return it->second.get();
-    const QPixmap pixmap(QStringLiteral(":/cursor/%1").arg(nResourceId));
+    const QPixmap pixmap = LoadResourcePicture(QStringLiteral(":/cursor/%1").arg(nResourceId));
     if (pixmap.isNull())
         return nullptr;
     if (cache.empty())

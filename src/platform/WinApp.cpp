@@ -1,5 +1,7 @@
 #include "platform/WinApp.h"
 
+#include "platform/native/GdiObjectsImpl.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -7,6 +9,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QUrl>
 
 #include <algorithm>
@@ -35,7 +38,7 @@ QIcon ProgramIcon()
     QIcon icon;
     const QDir group(groups.filePath(names.front()));
     for (const QString& file : group.entryList(QDir::Files))
-        icon.addFile(group.filePath(file));
+        icon.addPixmap(LoadResourcePicture(group.filePath(file)));
     return icon;
 }
 

@@ -47,6 +47,9 @@ public:
     const QCursor cursor;
 };
 
+// A picture of the resources, read as PNG without asking every image plugin whether it knows the file.
+QPixmap LoadResourcePicture(const QString& path);
+
 QColor ToQColor(COLORREF color);
 QFont ToQFont(const LOGFONT& logFont);
 // The cursor that the last SetCursor asked for.
