@@ -1,0 +1,216 @@
+#include "dialog/SizingDlg.h"
+
+#include "dialog/SizingResources.h"
+#include "dialog/SizingTemplate.h"
+#include "dialog/logic/ControlIds.h"
+#include "dialog/logic/FieldRoles.h"
+#include "dialog/logic/Recalculation.h"
+#include "dialog/logic/StartState.h"
+#include "numtext/FormatFixed.h"
+#include "physics/WallMaterials.h"
+#include "platform/DataExchange.h"
+
+#include <string>
+
+const std::array<EventEntry, 17> CSizingDlg::kEventEntries = {
+    OnEvent(IDC_MODE_FLOW, BN_CLICKED, &CSizingDlg::OnModeFlow),
+    OnEvent(IDC_MODE_VELOCITY, BN_CLICKED, &CSizingDlg::OnModeVelocity),
+    OnEvent(IDC_MODE_DIMENSIONS, BN_CLICKED, &CSizingDlg::OnModeDimensions),
+    OnEvent(IDC_ROUND, BN_CLICKED, &CSizingDlg::OnToggleRound),
+    OnEvent(IDC_LITRES, BN_CLICKED, &CSizingDlg::OnToggleLitres),
+    OnEvent(IDC_CALC, BN_CLICKED, &CSizingDlg::Recalculate),
+    OnEvent(IDC_EXIT, BN_CLICKED, &CSizingDlg::OnOK),
+    OnEvent(IDC_FLOW_M3H, EN_SETFOCUS, &CSizingDlg::OnFieldSetFocus<IDC_FLOW_M3H>),
+    OnEvent(IDC_FLOW_LS, EN_SETFOCUS, &CSizingDlg::OnFieldSetFocus<IDC_FLOW_LS>),
+    OnEvent(IDC_VELOCITY, EN_SETFOCUS, &CSizingDlg::OnFieldSetFocus<IDC_VELOCITY>),
+    OnEvent(IDC_SIDE1, EN_SETFOCUS, &CSizingDlg::OnFieldSetFocus<IDC_SIDE1>),
+    OnEvent(IDC_SIDE2, EN_SETFOCUS, &CSizingDlg::OnFieldSetFocus<IDC_SIDE2>),
+    OnEvent(IDC_DIAMETER, EN_SETFOCUS, &CSizingDlg::OnFieldSetFocus<IDC_DIAMETER>),
+    OnEvent(IDC_TEMPERATURE, EN_SETFOCUS, &CSizingDlg::OnFieldSetFocus<IDC_TEMPERATURE>),
+    OnEvent(IDC_MATERIAL, CBN_SELCHANGE, &CSizingDlg::OnMaterialChanged),
+    OnEvent(IDC_MEDIUM, CBN_SELCHANGE, &CSizingDlg::OnMediumChanged),
+};
+const EventMap CSizingDlg::kEventMap{&CDialog::kEventMap, kEventEntries};
+
+CSizingDlg::CSizingDlg(CWnd* pParent) : CDialog(kSizingTemplate, pParent)
+{
+}
+
+CSizingDlg::~CSizingDlg()
+{
+    DeleteObject(m_hBanner);
+}
+
+void CSizingDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_BANNER, m_banner);
+    DDX_Control(pDX, IDC_TEMPERATURE, m_editTemperature);
+    DDX_Control(pDX, IDC_MATERIAL, m_comboMaterial);
+    DDX_Control(pDX, IDC_MEDIUM, m_comboMedium);
+    DDX_Control(pDX, IDC_CALC, m_btnCalc);
+    DDX_Control(pDX, IDC_LBL_SIDE1, m_lblSide1);
+    DDX_Control(pDX, IDC_LBL_SIDE2, m_lblSide2);
+    DDX_Control(pDX, IDC_LBL_VELOCITY, m_lblVelocity);
+    DDX_Control(pDX, IDC_LBL_DIAMETER, m_lblDiameter);
+    DDX_Control(pDX, IDC_LBL_FLOW_M3H, m_lblFlowM3h);
+    DDX_Control(pDX, IDC_LBL_FLOW_LS, m_lblFlowLs);
+    DDX_Control(pDX, IDC_LITRES, m_chkLitres);
+    DDX_Control(pDX, IDC_ROUND, m_chkRound);
+    DDX_Control(pDX, IDC_SIDE2, m_editSide2);
+    DDX_Control(pDX, IDC_FLOW_LS, m_editFlowLs);
+    DDX_Control(pDX, IDC_FLOW_M3H, m_editFlowM3h);
+    DDX_Control(pDX, IDC_SIDE1, m_editSide1);
+    DDX_Control(pDX, IDC_VELOCITY, m_editVelocity);
+    DDX_Control(pDX, IDC_DIAMETER, m_editDiameter);
+    DDX_Radio(pDX, IDC_MODE_FLOW, m_nMode);
+    DDX_Check(pDX, IDC_ROUND, m_bRound);
+    DDX_Text(pDX, IDC_DIAMETER, m_strDiameter);
+    DDV_MaxChars(pDX, m_strDiameter, kMaxCharsDiameter);
+    DDX_Text(pDX, IDC_VELOCITY, m_strVelocity);
+    DDV_MaxChars(pDX, m_strVelocity, kMaxCharsVelocity);
+    DDX_Text(pDX, IDC_SIDE1, m_strSide1);
+    DDV_MaxChars(pDX, m_strSide1, kMaxCharsSide1);
+    DDX_Text(pDX, IDC_FLOW_M3H, m_strFlowM3h);
+    DDV_MaxChars(pDX, m_strFlowM3h, kMaxCharsFlowM3h);
+    DDX_Text(pDX, IDC_FLOW_LS, m_strFlowLs);
+    DDV_MaxChars(pDX, m_strFlowLs, kMaxCharsFlowLs);
+    DDX_Text(pDX, IDC_SIDE2, m_strSide2);
+    DDV_MaxChars(pDX, m_strSide2, kMaxCharsSide2);
+    DDX_Check(pDX, IDC_LITRES, m_bLitres);
+    DDX_Text(pDX, IDC_TEMPERATURE, m_strTemperature);
+    DDX_Text(pDX, IDC_DUCT_SIZE, m_strDuctSize);
+    DDX_Text(pDX, IDC_DUCT_GRADIENT, m_strDuctGradient);
+    DDX_Text(pDX, IDC_PIPE_SIZE, m_strPipeSize);
+    DDX_Text(pDX, IDC_PIPE_GRADIENT, m_strPipeGradient);
+    DDX_Text(pDX, IDC_SIDE_RATIO, m_strSideRatio);
+}
+
+BOOL CSizingDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+
+    m_nBanner = kStartBanner;
+    m_hBanner = LoadBitmap(BannerName(m_nBanner));
+    m_banner.SetBitmap(m_hBanner);
+    const HCURSOR hLinkCursor = LoadCursor(IDC_LINK_CURSOR);
+    m_banner.SetLinkTarget(true, std::string(kMakerWebAddress)).SetHoverCursor(hLinkCursor);
+
+    m_dTemperature = kStartTemperature;
+    m_nMode = kStartMode;
+    m_bRound = 0;
+    m_bLitres = 0;
+    m_nMedium = kStartMedium;
+    m_strTemperature = FormatFixed(kStartTemperature, kDecimalsTemperature);
+    UpdateData(FALSE);
+    m_dVelocity = kStartVelocity;
+    m_strVelocity = FormatFixed(kStartVelocity, kDecimalsVelocity);
+    UpdateData(FALSE);
+
+    m_pLastField = GetDlgItem(kStartFocusField);
+    UpdateFieldRoles();
+    Recalculate();
+
+    // Selecting an entry here reports no change, so nothing calculates again.
+    for (const std::string_view medium : kMediumTexts)
+        m_comboMedium.AddString(std::string(medium));
+    m_comboMedium.SetCurSel(kStartMedium);
+    for (const std::string_view material : kWallMaterialTexts)
+        m_comboMaterial.AddString(std::string(material));
+    m_comboMaterial.SetCurSel(kStartMaterial);
+    m_dRoughness = WallRoughness(m_comboMaterial.GetCurSel());
+    return TRUE;
+}
+
+void CSizingDlg::UpdateFieldRoles()
+{
+    const std::optional<FieldRoles> roles = FieldRolesFor(m_nMode, m_bRound, m_bLitres);
+    if (!roles)
+        return;
+    // In the order of kRoleEditIds and kCaptionIds.
+    const std::array<CEdit*, 6> edits = {&m_editFlowM3h, &m_editFlowLs, &m_editVelocity,
+                                         &m_editSide1,   &m_editSide2,  &m_editDiameter};
+    const std::array<CLinkLabel*, 6> captions = {&m_lblFlowM3h, &m_lblFlowLs, &m_lblVelocity,
+                                                 &m_lblSide1,   &m_lblSide2,  &m_lblDiameter};
+    for (std::size_t i = 0; i < edits.size(); ++i)
+        edits[i]->SetReadOnly(roles->readOnly[i] ? TRUE : FALSE);
+    m_chkRound.EnableWindow(roles->roundEnabled ? TRUE : FALSE);
+    m_chkLitres.EnableWindow(roles->litresEnabled ? TRUE : FALSE);
+    m_btnCalc.SetWindowText(std::string(roles->buttonText));
+    for (std::size_t i = 0; i < captions.size(); ++i)
+        captions[i]->SetUnderlined(roles->underlined[i]);
+}
+
+void CSizingDlg::Recalculate()
+{
+    const std::string temperature = GetDlgItem(IDC_TEMPERATURE)->GetWindowText();
+    const std::string flowM3h = GetDlgItem(IDC_FLOW_M3H)->GetWindowText();
+    const std::string flowLs = GetDlgItem(IDC_FLOW_LS)->GetWindowText();
+    const std::string velocity = GetDlgItem(IDC_VELOCITY)->GetWindowText();
+    const std::string side1 = GetDlgItem(IDC_SIDE1)->GetWindowText();
+    const std::string side2 = GetDlgItem(IDC_SIDE2)->GetWindowText();
+    const std::string diameter = GetDlgItem(IDC_DIAMETER)->GetWindowText();
+    RecalculateRecord(*this, {temperature, flowM3h, flowLs, velocity, side1, side2, diameter});
+
+    const HBITMAP hBanner = LoadBitmap(BannerName(m_nBanner));
+    m_banner.SetBitmap(hBanner);
+    DeleteObject(m_hBanner);
+    m_hBanner = hBanner;
+    m_nBanner = m_nBanner % kBannerCount + 1;
+
+    UpdateData(FALSE);
+
+    m_pLastField->SetFocus();
+    m_pLastField->SendMessage(EM_SETSEL, 0, -1);
+    m_pLastField->SendMessage(EM_SCROLLCARET);
+}
+
+void CSizingDlg::OnModeFlow()
+{
+    m_nMode = ModeFlow;
+    UpdateFieldRoles();
+}
+
+void CSizingDlg::OnModeVelocity()
+{
+    m_nMode = ModeVelocity;
+    UpdateFieldRoles();
+}
+
+void CSizingDlg::OnModeDimensions()
+{
+    m_nMode = ModeDimensions;
+    UpdateFieldRoles();
+}
+
+void CSizingDlg::OnToggleRound()
+{
+    m_bRound = m_bRound == 1 ? 0 : 1;
+    UpdateFieldRoles();
+}
+
+void CSizingDlg::OnToggleLitres()
+{
+    m_bLitres = m_bLitres == 1 ? 0 : 1;
+    UpdateFieldRoles();
+}
+
+template <int nId>
+void CSizingDlg::OnFieldSetFocus()
+{
+    m_pLastField = GetDlgItem(nId);
+}
+
+void CSizingDlg::OnMaterialChanged()
+{
+    m_dRoughness = WallRoughness(m_comboMaterial.GetCurSel());
+    m_pLastField = &m_comboMaterial;
+    Recalculate();
+}
+
+void CSizingDlg::OnMediumChanged()
+{
+    m_nMedium = m_comboMedium.GetCurSel();
+    m_pLastField = &m_comboMedium;
+    Recalculate();
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "controls/LinkLabel.h"
+#include "dialog/logic/SizingRecord.h"
+#include "platform/Controls.h"
+#include "platform/Dialog.h"
+#include "platform/GdiObjects.h"
+
+#include <array>
+
+// The calculator's only window: a modal dialog on template 102 that holds the whole record.
+class CSizingDlg : public CDialog, private CSizingRecord
+{
+public:
+    explicit CSizingDlg(CWnd* pParent = nullptr);
+    ~CSizingDlg() override;
+
+protected:
+    static const EventMap kEventMap;
+    const EventMap* GetEventMap() const override { return &kEventMap; }
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+
+private:
+    static const std::array<EventEntry, 17> kEventEntries;
+
+    void UpdateFieldRoles();
+    void Recalculate();
+
+    void OnModeFlow();
+    void OnModeVelocity();
+    void OnModeDimensions();
+    void OnToggleRound();
+    void OnToggleLitres();
+    template <int nId>
+    void OnFieldSetFocus();
+    void OnMaterialChanged();
+    void OnMediumChanged();
+
+    int m_nBanner = 1;
+    CLinkLabel m_banner;
+    CEdit m_editTemperature;
+    CComboBox m_comboMaterial;
+    CComboBox m_comboMedium;
+    CButton m_btnCalc;
+    CLinkLabel m_lblSide1;
+    CLinkLabel m_lblSide2;
+    CLinkLabel m_lblVelocity;
+    CLinkLabel m_lblDiameter;
+    CLinkLabel m_lblFlowM3h;
+    CLinkLabel m_lblFlowLs;
+    CButton m_chkLitres;
+    CButton m_chkRound;
+    CEdit m_editSide2;
+    CEdit m_editFlowLs;
+    CEdit m_editFlowM3h;
+    CEdit m_editSide1;
+    CEdit m_editVelocity;
+    CEdit m_editDiameter;
+    CWnd* m_pLastField = nullptr;
+    HBITMAP m_hBanner = nullptr;
+};

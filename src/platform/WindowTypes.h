@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+
+// The basic types and numbers of the window layer. The system's code speaks in these;
+// only the layer's own sources know what they become underneath.
+using BOOL = int;
+inline constexpr BOOL TRUE = 1;
+inline constexpr BOOL FALSE = 0;
+
+using UINT = unsigned int;
+using DWORD = std::uint32_t;
+using COLORREF = std::uint32_t; // 0x00BBGGRR
+using WPARAM = std::uintptr_t;
+using LPARAM = std::intptr_t;
+using LRESULT = std::intptr_t;
+
+struct CPoint
+{
+    int x = 0;
+    int y = 0;
+};
+
+constexpr COLORREF RGB(std::uint8_t r, std::uint8_t g, std::uint8_t b)
+{
+    return COLORREF{r} | (COLORREF{g} << 8) | (COLORREF{b} << 16);
+}
+
+// Dialog results and framework commands.
+inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
+inline constexpr int IDC_STATIC = -1;
+inline constexpr int ID_HELP = 57670;
+
+// Notification codes of the event table; a command carries code 0, as a button click does.
+inline constexpr UINT CN_COMMAND = 0;
+inline constexpr UINT BN_CLICKED = 0;
+inline constexpr UINT CBN_SELCHANGE = 1;
+inline constexpr UINT EN_SETFOCUS = 0x0100;
+
+// Window styles.
+inline constexpr DWORD WS_GROUP = 0x00020000;
+inline constexpr DWORD WS_TABSTOP = 0x00010000;
+inline constexpr DWORD SS_NOTIFY = 0x00000100;
+
+// Messages to controls.
+inline constexpr UINT EM_SETSEL = 0x00B1;
+inline constexpr UINT EM_SCROLLCARET = 0x00B7;
+inline constexpr UINT EM_LIMITTEXT = 0x00C5;
+inline constexpr UINT EM_SETREADONLY = 0x00CF;
+inline constexpr UINT BM_GETCHECK = 0x00F0;
+inline constexpr UINT BM_SETCHECK = 0x00F1;
+inline constexpr UINT STM_SETIMAGE = 0x0172;
+inline constexpr UINT CB_ADDSTRING = 0x0143;
+inline constexpr UINT CB_GETCURSEL = 0x0147;
+inline constexpr UINT CB_SETCURSEL = 0x014E;
+inline constexpr UINT WM_MOUSEMOVE = 0x0200;
+inline constexpr LRESULT CB_ERR = -1;
+
+inline constexpr UINT BST_UNCHECKED = 0;
+inline constexpr UINT BST_CHECKED = 1;
+inline constexpr UINT BST_INDETERMINATE = 2;
+inline constexpr WPARAM IMAGE_BITMAP = 0;
+inline constexpr UINT HTCLIENT = 1;
+inline constexpr UINT MK_LBUTTON = 0x0001;
+
+// Repainting.
+inline constexpr UINT RDW_INVALIDATE = 0x0001;
+inline constexpr UINT RDW_ERASE = 0x0004;
+inline constexpr UINT RDW_UPDATENOW = 0x0100;
+
+// Control-colour requests and background modes.
+inline constexpr UINT CTLCOLOR_STATIC = 6;
+inline constexpr int TRANSPARENT = 1;
+inline constexpr int OPAQUE = 2;
+
+// System colours.
+inline constexpr int COLOR_WINDOWTEXT = 8;
+inline constexpr int COLOR_BTNFACE = 15;
+
+// Message boxes.
+inline constexpr UINT MB_OK = 0x00000000;
+inline constexpr UINT MB_ICONINFORMATION = 0x00000040;
+inline constexpr UINT MB_ICONEXCLAMATION = 0x00000030;

@@ -1,0 +1,182 @@
+#include "platform/native/DialogWindow.h"
+
+#include "platform/GdiObjects.h"
+#include "platform/native/DialogUnits.h"
+#include "platform/native/GdiObjectsImpl.h"
+
+#include <QButtonGroup>
+#include <QKeyEvent>
+
+namespace
+{
+// A closed drop-down list is as high as the font needs; the template's height is that of the open list.
+int OpenListRows(int nOpenHeight, int nClosedHeight, int nRowHeight)
+{
+    return std::max(1, (nOpenHeight - nClosedHeight) / std::max(1, nRowHeight));
+}
+} // namespace
+
+DialogWindow::DialogWindow(const DialogTemplate& dialogTemplate, QWidget* pParent)
+    : QDialog(pParent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint),
+      NativeWindow(dialogTemplate.nId, 0)
+{
+    setFont(ToQFont(GetDefaultGuiFont()));
+    setWindowTitle(QString::fromUtf8(dialogTemplate.caption.data(), qsizetype(dialogTemplate.caption.size())));
+    CreateControls(dialogTemplate);
+}
+
+void DialogWindow::CreateControls(const DialogTemplate& dialogTemplate)
+{
+    const DialogBaseUnits units = BaseUnitsOf(font());
+    const QRect client = DialogUnitsToPixels(0, 0, dialogTemplate.cx, dialogTemplate.cy, units);
+    setFixedSize(client.size());
+
+    QButtonGroup* pRadioGroup = nullptr;
+    std::vector<QGroupBox*> frames;
+    for (const ControlTemplate& control : dialogTemplate.controls)
+    {
+        if ((control.dwStyle & WS_GROUP) != 0)
+            pRadioGroup = nullptr;
+        const QString text = QString::fromUtf8(control.text.data(), qsizetype(control.text.size()));
+        QRect geometry = DialogUnitsToPixels(control.x, control.y, control.cx, control.cy, units);
+        NativeWindow* pWindow = nullptr;
+        switch (control.kind)
+        {
+        case ControlKind::Edit:
+            pWindow = new EditWindow(this, *this, control.nId, control.dwStyle);
+            break;
+        case ControlKind::DropDownList:
+        {
+            auto* pCombo = new ComboWindow(this, *this, control.nId, control.dwStyle);
+            const int nClosedHeight = pCombo->sizeHint().height();
+            pCombo->setMaxVisibleItems(OpenListRows(geometry.height(), nClosedHeight, pCombo->fontMetrics().height()));
+            geometry.setHeight(nClosedHeight);
+            pWindow = pCombo;
+            break;
+        }
+        case ControlKind::PushButton:
+        case ControlKind::DefPushButton:
+        {
+            auto* pButton = new ButtonWindow<QPushButton>(this, *this, control.nId, control.dwStyle);
+            pButton->setAutoDefault(true);
+            pButton->setDefault(control.kind == ControlKind::DefPushButton);
+            pWindow = pButton;
+            break;
+        }
+        case ControlKind::AutoRadioButton:
+        {
+            auto* pRadio = new ButtonWindow<QRadioButton>(this, *this, control.nId, control.dwStyle);
+            if (pRadioGroup == nullptr)
+                pRadioGroup = new QButtonGroup(this);
+            pRadioGroup->addButton(pRadio);
+            pWindow = pRadio;
+            break;
+        }
+        case ControlKind::AutoCheckBox:
+            pWindow = new ButtonWindow<QCheckBox>(this, *this, control.nId, control.dwStyle);
+            break;
+        case ControlKind::Label:
+            pWindow = new StaticWindow(this, control.nId, control.dwStyle, false);
+            break;
+        case ControlKind::Picture:
+            pWindow = new StaticWindow(this, control.nId, control.dwStyle, true);
+            break;
+        case ControlKind::GroupBox:
+        {
+            auto* pFrame = new GroupWindow(this, control.nId, control.dwStyle);
+            frames.push_back(pFrame);
+            pWindow = pFrame;
+            break;
+        }
+        }
+
+        QWidget& widget = pWindow->Widget();
+        widget.setGeometry(geometry);
+        if (control.kind != ControlKind::Label && control.kind != ControlKind::Picture && control.kind != ControlKind::GroupBox)
+            widget.setFocusPolicy(FocusPolicyOf(control.dwStyle));
+        if (!text.isEmpty())
+            pWindow->SetText(text.toStdString());
+        if (!control.accessibleName.empty())
+            widget.setAccessibleName(
+                QString::fromUtf8(control.accessibleName.data(), qsizetype(control.accessibleName.size())));
+        m_controls.push_back(pWindow);
+    }
+
+    // A caption whose text is a control's name labels it: some screen readers name lists only that way.
+    for (NativeWindow* pWindow : m_controls)
+    {
+        const QString name = pWindow->Widget().accessibleName();
+        for (NativeWindow* pCaption : m_controls)
+        {
+            auto* pLabel = dynamic_cast<StaticWindow*>(pCaption);
+            if (!name.isEmpty() && pLabel != nullptr && pLabel->text() == name)
+                pLabel->setBuddy(&pWindow->Widget());
+        }
+    }
+
+    // Creation order is the tab order; the first control lies on top, frames beneath everything.
+    QWidget* pPrevious = nullptr;
+    for (NativeWindow* pWindow : m_controls)
+    {
+        QWidget& widget = pWindow->Widget();
+        widget.lower();
+        if (widget.focusPolicy() == Qt::NoFocus)
+            continue;
+        if (pPrevious != nullptr)
+            setTabOrder(pPrevious, &widget);
+        pPrevious = &widget;
+    }
+    for (QGroupBox* pFrame : frames)
+        pFrame->lower();
+}
+
+void DialogWindow::Notify(int nId, UINT nCode)
+{
+    if (Attached() != nullptr)
+        Attached()->OnCmdMsg(nId, nCode);
+}
+
+NativeWindow* DialogWindow::FindControl(int nId) const
+{
+    for (NativeWindow* pWindow : m_controls)
+    {
+        if (pWindow->Id() == nId)
+            return pWindow;
+    }
+    return nullptr;
+}
+
+void DialogWindow::FocusFirstTabStop()
+{
+    for (NativeWindow* pWindow : m_controls)
+    {
+        QWidget& widget = pWindow->Widget();
+        if ((pWindow->Style() & WS_TABSTOP) == 0 || !widget.isEnabled())
+            continue;
+        widget.setFocus(Qt::TabFocusReason);
+        pWindow->OnMessage(EM_SETSEL, 0, -1);
+        return;
+    }
+}
+
+void DialogWindow::End(int nResult)
+{
+    m_bEnded = true;
+    done(nResult);
+}
+
+void DialogWindow::reject()
+{
+    Notify(IDCANCEL, CN_COMMAND);
+}
+
+void DialogWindow::keyPressEvent(QKeyEvent* pEvent)
+{
+    if (pEvent->key() == Qt::Key_F1 && pEvent->modifiers() == Qt::NoModifier)
+    {
+        Notify(ID_HELP, CN_COMMAND);
+        return;
+    }
+    QDialog::keyPressEvent(pEvent);
+}

@@ -1,0 +1,126 @@
+#include "GuiTestSupport.h"
+
+#include "dialog/SizingTemplate.h"
+#include "platform/native/NativeWindow.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+constexpr int kSafetyMilliseconds = 30000;
+constexpr int kPollMilliseconds = 20;
+} // namespace
+
+int RunModal(CDialog& dlg, const std::function<void(QDialog&)>& body)
+{
+    QTimer safety;
+    safety.setSingleShot(true);
+    QObject::connect(&safety, &QTimer::timeout, [&dlg] {
+        ADD_FAILURE() << "the dialog was still open after the safety time";
+        dlg.EndDialog(kLeftOpen);
+    });
+    QTimer::singleShot(0, [&] {
+        safety.start(kSafetyMilliseconds);
+        auto* pDialog = qobject_cast<QDialog*>(WidgetOf(dlg.GetSafeHwnd()));
+        if (pDialog == nullptr)
+        {
+            ADD_FAILURE() << "no dialog window while the dialog runs";
+            return;
+        }
+        pDialog->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(pDialog));
+        body(*pDialog);
+        if (dlg.GetSafeHwnd() != nullptr && pDialog->isVisible())
+            dlg.EndDialog(kLeftOpen);
+    });
+    return dlg.DoModal();
+}
+
+QWidget* Control(CWnd& dlg, int nId)
+{
+    CWnd* pControl = dlg.GetDlgItem(nId);
+    return pControl != nullptr ? WidgetOf(pControl->GetSafeHwnd()) : nullptr;
+}
+
+QLineEdit* Edit(CWnd& dlg, int nId)
+{
+    return qobject_cast<QLineEdit*>(Control(dlg, nId));
+}
+
+QComboBox* Combo(CWnd& dlg, int nId)
+{
+    return qobject_cast<QComboBox*>(Control(dlg, nId));
+}
+
+QString TextOf(CWnd& dlg, int nId)
+{
+    return QString::fromStdString(dlg.GetDlgItem(nId)->GetWindowText());
+}
+
+void TypeInto(CWnd& dlg, int nId, const QString& text)
+{
+    QLineEdit* pEdit = Edit(dlg, nId);
+    QTest::mouseClick(pEdit, Qt::LeftButton);
+    QTest::keyClick(pEdit, Qt::Key_A, Qt::ControlModifier);
+    TypeText(pEdit, text);
+}
+
+void TypeText(QWidget* pWidget, const QString& text)
+{
+    // One key per character, also for characters that QTest's ASCII keys do not have.
+    for (const QChar ch : text)
+        QTest::sendKeyEvent(QTest::Click, pWidget, Qt::Key(ch.toUpper().unicode()), QString(ch), Qt::NoModifier);
+}
+
+void PressEnter()
+{
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+}
+
+bool HasWholeTextSelected(const QLineEdit* pEdit)
+{
+    return pEdit->hasSelectedText() && pEdit->selectedText() == pEdit->text();
+}
+
+int FocusedId(CWnd& dlg)
+{
+    for (const ControlTemplate& control : kSizingTemplate.controls)
+    {
+        if (control.nId != IDC_STATIC && Control(dlg, control.nId) == QApplication::focusWidget())
+            return control.nId;
+    }
+    return 0;
+}
+
+QImage Rendered(QWidget* pWidget)
+{
+    return pWidget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage ResourceImage(const QString& path)
+{
+    return QImage(path).convertToFormat(QImage::Format_RGB32);
+}
+
+MessageBoxCloser::MessageBoxCloser()
+{
+    QObject::connect(&m_timer, &QTimer::timeout, [this] {
+        auto* pBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (pBox == nullptr || !pBox->isVisible())
+            return;
+        m_seen.push_back({pBox->windowTitle(), pBox->text(), pBox->icon()});
+        QTest::keyClick(pBox, Qt::Key_Return);
+    });
+    m_timer.start(kPollMilliseconds);
+}
+
+QString ExpectedAppTitle()
+{
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+}

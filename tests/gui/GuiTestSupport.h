@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/Dialog.h"
+
+#include <QDialog>
+#include <QImage>
+#include <QMessageBox>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+#include <vector>
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+// The result RunModal's dialog ends with when the body left it open.
+inline constexpr int kLeftOpen = -2;
+
+// Runs the dialog modally and the body once it is shown and active, inside the modal loop;
+// ends the dialog if the body left it open. Returns what DoModal returned.
+int RunModal(CDialog& dlg, const std::function<void(QDialog&)>& body);
+
+// The Qt widget of a control of the dialog.
+QWidget* Control(CWnd& dlg, int nId);
+QLineEdit* Edit(CWnd& dlg, int nId);
+QComboBox* Combo(CWnd& dlg, int nId);
+QString TextOf(CWnd& dlg, int nId);
+
+// Focus the edit with a click, select its text with the keyboard and type over it.
+void TypeInto(CWnd& dlg, int nId, const QString& text);
+void TypeText(QWidget* pWidget, const QString& text);
+void PressEnter();
+bool HasWholeTextSelected(const QLineEdit* pEdit);
+// The identifier of the sizing dialog's control that has the focus, 0 if none has.
+int FocusedId(CWnd& dlg);
+QImage Rendered(QWidget* pWidget);
+QImage ResourceImage(const QString& path);
+
+// A message box that appeared while a MessageBoxCloser lived.
+struct SeenMessageBox
+{
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+// Records and closes (with Enter) every message box that opens while it lives.
+class MessageBoxCloser
+{
+public:
+    MessageBoxCloser();
+    const std::vector<SeenMessageBox>& Seen() const { return m_seen; }
+
+private:
+    QTimer m_timer;
+    std::vector<SeenMessageBox> m_seen;
+};
+
+// The title message boxes carry: the executable's file name without extension.
+QString ExpectedAppTitle();

@@ -1,0 +1,98 @@
+// The captions and the banner: underlining, the link, the cursor, the picture, and that
+// none of them leaves a drawing object behind.
+#include "GuiTestSupport.h"
+#include "UrlCatcher.h"
+
+#include "dialog/SizingDlg.h"
+#include "dialog/SizingResources.h"
+#include "dialog/logic/ControlIds.h"
+#include "platform/GdiObjects.h"
+
+#include <QCursor>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+TEST(LinkLabel, UnderliningFollowsTheModeAndComesBackTheSame)
+{
+    CSizingDlg dlg;
+    RunModal(dlg, [&](QDialog&) {
+        // ModeDimensions underlines side 1; ModeFlow does not.
+        QWidget* pSide1 = Control(dlg, IDC_LBL_SIDE1);
+        const QImage underlined = Rendered(pSide1);
+        QTest::mouseClick(Control(dlg, IDC_MODE_FLOW), Qt::LeftButton);
+        const QImage plain = Rendered(pSide1);
+        EXPECT_NE(underlined, plain);
+        QTest::mouseClick(Control(dlg, IDC_MODE_DIMENSIONS), Qt::LeftButton);
+        EXPECT_EQ(Rendered(pSide1), underlined);
+
+        // The current mode's button again rebuilds the font; the caption looks the same.
+        QTest::mouseClick(Control(dlg, IDC_MODE_DIMENSIONS), Qt::LeftButton);
+        EXPECT_EQ(Rendered(pSide1), underlined);
+    });
+}
+
+TEST(LinkLabel, BannerClickOpensTheMakersAddressWhileCaptionsStaySilent)
+{
+    UrlCatcher catcher("https");
+    CSizingDlg dlg;
+    RunModal(dlg, [&](QDialog&) {
+        for (const int nId : {IDC_LBL_FLOW_M3H, IDC_LBL_SIDE1, IDC_LBL_DIAMETER})
+            QTest::mouseClick(Control(dlg, nId), Qt::LeftButton);
+        EXPECT_TRUE(catcher.Opened().empty());
+
+        QTest::mouseClick(Control(dlg, IDC_BANNER), Qt::LeftButton);
+        ASSERT_EQ(catcher.Opened().size(), 1u);
+        EXPECT_EQ(catcher.Opened()[0].toString().toStdString(), kMakerWebAddress);
+        EXPECT_EQ(catcher.Opened()[0].host(), "www.example.com");
+    });
+}
+
+TEST(LinkLabel, LinkCursorOverTheBannerOnlyWithItsHotSpotTopLeft)
+{
+    CSizingDlg dlg;
+    RunModal(dlg, [&](QDialog&) {
+        QWidget* pBanner = Control(dlg, IDC_BANNER);
+        QTest::mouseMove(pBanner);
+        const QCursor cursor = pBanner->cursor();
+        EXPECT_EQ(cursor.shape(), Qt::BitmapCursor);
+        EXPECT_EQ(cursor.hotSpot(), QPoint(0, 0));
+        EXPECT_EQ(cursor.pixmap().size(), QSize(32, 32));
+
+        QWidget* pCaption = Control(dlg, IDC_LBL_VELOCITY);
+        QTest::mouseMove(pCaption);
+        EXPECT_NE(pCaption->cursor().shape(), Qt::BitmapCursor);
+    });
+}
+
+TEST(LinkLabel, BannerShowsItsPictureAtItsOwnSize)
+{
+    CSizingDlg dlg;
+    RunModal(dlg, [&](QDialog&) {
+        QWidget* pBanner = Control(dlg, IDC_BANNER);
+        EXPECT_EQ(pBanner->size(), QSize(207, 44));
+        EXPECT_EQ(Rendered(pBanner), ResourceImage(":/bitmap/IDB_1"));
+    });
+}
+
+TEST(LinkLabel, NoDrawingObjectOutlivesTheDialogAndOneBannerAtATime)
+{
+    const GdiObjectCounts before = GetGdiObjectCounts();
+    {
+        CSizingDlg dlg;
+        RunModal(dlg, [&](QDialog&) {
+            for (int nRun = 0; nRun < 12; ++nRun)
+                PressEnter();
+            EXPECT_EQ(GetGdiObjectCounts().nBitmaps, before.nBitmaps + 1);
+            QTest::mouseClick(Control(dlg, IDC_MODE_FLOW), Qt::LeftButton);
+            QTest::mouseClick(Control(dlg, IDC_MODE_VELOCITY), Qt::LeftButton);
+            // Seven labels, each with one font and one brush, however often the underlining changed.
+            EXPECT_EQ(GetGdiObjectCounts().nFonts, before.nFonts + 7);
+            EXPECT_EQ(GetGdiObjectCounts().nBrushes, before.nBrushes + 7);
+        });
+    }
+    const GdiObjectCounts after = GetGdiObjectCounts();
+    EXPECT_EQ(after.nBitmaps, before.nBitmaps);
+    EXPECT_EQ(after.nFonts, before.nFonts);
+    EXPECT_EQ(after.nBrushes, before.nBrushes);
+}
