@@ -48,6 +48,19 @@ TEST(LinkLabel, BannerClickOpensTheMakersAddressWhileCaptionsStaySilent)
     });
 }
 
+// The second click of a double click is a double-click message, not another press.
+TEST(LinkLabel, DoubleClickOnTheBannerOpensTheAddressOnce)
+{
+    UrlCatcher catcher("https");
+    CSizingDlg dlg;
+    RunModal(dlg, [&](QDialog& window) {
+        QWidget* pBanner = Control(dlg, IDC_BANNER);
+        const QPoint centre = pBanner->mapTo(&window, pBanner->rect().center());
+        QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, centre);
+        EXPECT_EQ(catcher.Opened().size(), 1u);
+    });
+}
+
 TEST(LinkLabel, LinkCursorOverTheBannerOnlyWithItsHotSpotTopLeft)
 {
     CSizingDlg dlg;

@@ -244,6 +244,13 @@ void StaticWindow::mousePressEvent(QMouseEvent* pEvent)
         });
 }
 
+void StaticWindow::mouseDoubleClickEvent(QMouseEvent* pEvent)
+{
+    // The second click of a double click is a message of its own, which no label handles;
+    // Qt would otherwise hand it on as a second press.
+    pEvent->accept();
+}
+
 void StaticWindow::mouseMoveEvent(QMouseEvent* pEvent)
 {
     AnswerCursorRequest();

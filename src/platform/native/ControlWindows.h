@@ -91,6 +91,7 @@ protected:
     void OnStyleChanged() override;
     void paintEvent(QPaintEvent* pEvent) override;
     void mousePressEvent(QMouseEvent* pEvent) override;
+    void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
     void mouseMoveEvent(QMouseEvent* pEvent) override;
     void enterEvent(QEnterEvent* pEvent) override;
 
