@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+
 TEST(Closing, EscapeEndsAtOnceWithCancel)
 {
     CSizingDlg dlg;
@@ -72,6 +75,42 @@ TEST(Closing, ExitWithOverlongTextNamesTheLimitAndKeepsTheDialogOpen)
     });
     EXPECT_EQ(nResult, IDCANCEL);
     EXPECT_EQ(boxes.Seen().size(), 1u);
+}
+
+// Every field too long at once, as a calculation may leave them: each press of the exit
+// button names the first of them in the order of the exchange, until all are short again.
+TEST(Closing, ExitNamesTheOverlongFieldsOneAtATimeInExchangeOrder)
+{
+    struct Overlong
+    {
+        int nId;
+        int nLimit;
+    };
+    constexpr Overlong kOrder[] = {
+        {IDC_DIAMETER, 5}, {IDC_VELOCITY, 6}, {IDC_SIDE1, 5}, {IDC_FLOW_M3H, 8}, {IDC_FLOW_LS, 9}, {IDC_SIDE2, 5},
+    };
+    CSizingDlg dlg;
+    MessageBoxCloser boxes;
+    const int nResult = RunModal(dlg, [&](QDialog& window) {
+        for (const Overlong& field : kOrder)
+            dlg.GetDlgItem(field.nId)->SetWindowText(std::string(std::size_t(field.nLimit) + 1, '1'));
+        for (std::size_t n = 0; n < std::size(kOrder); ++n)
+        {
+            QTest::mouseClick(Control(dlg, IDC_EXIT), Qt::LeftButton);
+            ASSERT_EQ(boxes.Seen().size(), n + 1);
+            EXPECT_EQ(boxes.Seen()[n].text, QStringLiteral("Geben Sie bitte nicht mehr als %1 Zeichen ein.")
+                                                .arg(kOrder[n].nLimit));
+            ASSERT_TRUE(window.isVisible());
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+            EXPECT_EQ(FocusedId(dlg), kOrder[n].nId);
+            EXPECT_TRUE(HasWholeTextSelected(Edit(dlg, kOrder[n].nId)));
+            // Exactly the limit passes; some of these fields are read-only in the start mode.
+            dlg.GetDlgItem(kOrder[n].nId)->SetWindowText(std::string(std::size_t(kOrder[n].nLimit), '1'));
+        }
+        QTest::mouseClick(Control(dlg, IDC_EXIT), Qt::LeftButton);
+    });
+    EXPECT_EQ(nResult, IDOK);
+    EXPECT_EQ(boxes.Seen().size(), std::size(kOrder));
 }
 
 TEST(Closing, ExitCountsCharactersNotBytes)
