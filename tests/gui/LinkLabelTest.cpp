@@ -8,10 +8,73 @@
 #include "dialog/logic/ControlIds.h"
 #include "platform/GdiObjects.h"
 
+#include <QApplication>
 #include <QCursor>
+#include <QPalette>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace
+{
+bool HasPixelNear(const QImage& image, QColor color)
+{
+    constexpr int kTolerance = 60;
+    for (int y = 0; y < image.height(); ++y)
+    {
+        for (int x = 0; x < image.width(); ++x)
+        {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - color.red()) < kTolerance && std::abs(pixel.green() - color.green()) < kTolerance &&
+                std::abs(pixel.blue() - color.blue()) < kTolerance)
+                return true;
+        }
+    }
+    return false;
+}
+
+// Sets the application's palette for as long as it lives.
+class PaletteChange
+{
+public:
+    explicit PaletteChange(const QPalette& palette) : m_previous(QApplication::palette())
+    {
+        QApplication::setPalette(palette);
+    }
+    ~PaletteChange() { QApplication::setPalette(m_previous); }
+    PaletteChange(const PaletteChange&) = delete;
+    PaletteChange& operator=(const PaletteChange&) = delete;
+
+private:
+    QPalette m_previous;
+};
+} // namespace
+
+// Colours are taken when the label object is made; a later change of the desktop's colours
+// reaches the plain captions but not the labels.
+TEST(LinkLabel, ColoursAreThoseOfTheLabelsConstruction)
+{
+    const QColor text(Qt::red);
+    const QColor background(Qt::yellow);
+    CSizingDlg dlg;
+    QPalette changed = QApplication::palette();
+    changed.setColor(QPalette::WindowText, text);
+    changed.setColor(QPalette::Window, background);
+    const PaletteChange change(changed);
+    RunModal(dlg, [&](QDialog&) {
+        const QImage plain = Rendered(Control(dlg, IDC_LBL_MATERIAL));
+        ASSERT_TRUE(HasPixelNear(plain, text));
+        ASSERT_TRUE(HasPixelNear(plain, background));
+        for (const int nId : {IDC_LBL_FLOW_M3H, IDC_LBL_SIDE1, IDC_LBL_SIDE2})
+        {
+            const QImage label = Rendered(Control(dlg, nId));
+            EXPECT_FALSE(HasPixelNear(label, text)) << nId;
+            EXPECT_FALSE(HasPixelNear(label, background)) << nId;
+        }
+    });
+}
 
 TEST(LinkLabel, UnderliningFollowsTheModeAndComesBackTheSame)
 {
