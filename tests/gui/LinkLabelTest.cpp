@@ -6,10 +6,13 @@
 #include "dialog/SizingDlg.h"
 #include "dialog/SizingResources.h"
 #include "dialog/logic/ControlIds.h"
+#include "platform/DataExchange.h"
+#include "platform/DeviceContext.h"
 #include "platform/GdiObjects.h"
 
 #include <QApplication>
 #include <QCursor>
+#include <QEvent>
 #include <QPalette>
 #include <QTest>
 
@@ -49,6 +52,38 @@ public:
 
 private:
     QPalette m_previous;
+};
+
+// A dialog with one label alone, for what the sizing dialog never asks of its labels.
+constexpr int kLabelId = 100;
+constexpr ControlTemplate kLabelControls[] = {
+    {ControlKind::Label, kLabelId, "Kanalseite 1", 10, 10, 60, 8, WS_GROUP},
+};
+constexpr DialogTemplate kLabelTemplate{1, "Label", 100, 40, kLabelControls};
+
+class CLabelDlg : public CDialog
+{
+public:
+    CLabelDlg() : CDialog(kLabelTemplate) {}
+    CLinkLabel m_label;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, kLabelId, m_label); }
+};
+
+// Counts the presses that reach a widget.
+class PressCounter : public QObject
+{
+public:
+    int nPresses = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::MouseButtonPress)
+            ++nPresses;
+        return false;
+    }
 };
 } // namespace
 
@@ -171,4 +206,61 @@ TEST(LinkLabel, NoDrawingObjectOutlivesTheDialogAndOneBannerAtATime)
     EXPECT_EQ(after.nBitmaps, before.nBitmaps);
     EXPECT_EQ(after.nFonts, before.nFonts);
     EXPECT_EQ(after.nBrushes, before.nBrushes);
+}
+
+TEST(LinkLabel, SwitchedOffLinkLeavesClicksToTheDialog)
+{
+    UrlCatcher catcher("https");
+    CLabelDlg dlg;
+    RunModal(dlg, [&](QDialog& window) {
+        QWidget* pLabel = Control(dlg, kLabelId);
+        PressCounter labelPresses;
+        pLabel->installEventFilter(&labelPresses);
+        const QPoint centre = pLabel->mapTo(&window, pLabel->rect().center());
+
+        dlg.m_label.SetLinkTarget(true, "https://www.example.com/on");
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, centre);
+        EXPECT_EQ(catcher.Opened().size(), 1u);
+        EXPECT_EQ(labelPresses.nPresses, 1);
+
+        dlg.m_label.SetLinkTarget(false, "https://www.example.com/off");
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, centre);
+        EXPECT_EQ(catcher.Opened().size(), 1u);
+        EXPECT_EQ(labelPresses.nPresses, 1) << "the press went to the label, not to the dialog beneath";
+        pLabel->removeEventFilter(&labelPresses);
+    });
+}
+
+TEST(LinkLabel, LinkWithoutHoverCursorKeepsTheOrdinaryCursor)
+{
+    UrlCatcher catcher("https");
+    CLabelDlg dlg;
+    RunModal(dlg, [&](QDialog&) {
+        QWidget* pLabel = Control(dlg, kLabelId);
+        dlg.m_label.SetLinkTarget(true, "https://www.example.com/");
+        QTest::mouseMove(pLabel);
+        EXPECT_NE(pLabel->cursor().shape(), Qt::BitmapCursor);
+        QTest::mouseClick(pLabel, Qt::LeftButton);
+        EXPECT_EQ(catcher.Opened().size(), 1u);
+    });
+}
+
+// Only a static control's colour request sets font, colour and background mode; every
+// request gets the label's brush.
+TEST(LinkLabel, OtherColourRequestsLeaveTheDeviceContextAndGetTheBrush)
+{
+    constexpr UINT kCtlColorEdit = 1;
+    CLinkLabel label;
+    CDC staticDc;
+    const HBRUSH hBrush = label.CtlColor(&staticDc, CTLCOLOR_STATIC);
+    ASSERT_NE(hBrush, nullptr);
+    EXPECT_NE(staticDc.GetCurrentFont(), nullptr);
+    EXPECT_TRUE(staticDc.HasTextColor());
+    EXPECT_EQ(staticDc.GetBkMode(), TRANSPARENT);
+
+    CDC editDc;
+    EXPECT_EQ(label.CtlColor(&editDc, kCtlColorEdit), hBrush);
+    EXPECT_EQ(editDc.GetCurrentFont(), nullptr);
+    EXPECT_FALSE(editDc.HasTextColor());
+    EXPECT_EQ(editDc.GetBkMode(), OPAQUE);
 }
