@@ -181,6 +181,23 @@ TEST(SizingDialog, WaterFromTheListGivesMillibarAndKeepsTheFocusInTheList)
     });
 }
 
+// Tabbing into a list leaves the last field where it was: Enter there calculates and
+// returns the focus to that field.
+TEST(SizingDialog, EnterInAListReturnsTheFocusToTheLastField)
+{
+    CSizingDlg dlg;
+    RunModal(dlg, [&](QDialog&) {
+        TypeInto(dlg, IDC_SIDE2, "200");
+        TypeInto(dlg, IDC_FLOW_M3H, "1000");
+        Control(dlg, IDC_MATERIAL)->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(FocusedId(dlg), IDC_MATERIAL);
+        PressEnter();
+        EXPECT_EQ(TextOf(dlg, IDC_SIDE1), "397");
+        EXPECT_EQ(FocusedId(dlg), IDC_FLOW_M3H);
+        EXPECT_TRUE(HasWholeTextSelected(Edit(dlg, IDC_FLOW_M3H)));
+    });
+}
+
 TEST(SizingDialog, EachRunShowsTheNextBannerPicture)
 {
     CSizingDlg dlg;
