@@ -1,5 +1,6 @@
 #include "cli/JsonReport.h"
 
+#include <algorithm>
 #include <array>
 
 namespace
@@ -7,6 +8,15 @@ namespace
 // Members of "values" after the fields' numbers: the figures behind the result texts.
 constexpr std::size_t kFigureCount = 3;
 constexpr std::array<std::string_view, kFigureCount> kFigureKeys = {"gradient_duct", "gradient_pipe", "side_ratio"};
+
+// Bytes that dump copies into a string unchanged: printable ASCII but the quote and the backslash.
+bool IsVerbatim(char c)
+{
+    constexpr unsigned char kFirstPrintable = 0x20;
+    constexpr unsigned char kFirstNonAscii = 0x80;
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= kFirstPrintable && byte < kFirstNonAscii && c != '"' && c != '\\';
+}
 
 template <std::size_t N>
 std::array<std::string, N> MemberPrefixes(const std::array<std::string_view, N>& names)
@@ -25,6 +35,14 @@ JsonAppender::JsonAppender(std::string& out)
 
 void JsonAppender::String(std::string_view text)
 {
+    // Most texts are numbers and plain names, which the serializer would only copy byte by byte.
+    if (std::all_of(text.begin(), text.end(), IsVerbatim))
+    {
+        Raw('"');
+        Raw(text);
+        Raw('"');
+        return;
+    }
     m_text.get_ref<std::string&>().assign(text);
     m_serializer.dump(m_text, false, false, 0);
 }
