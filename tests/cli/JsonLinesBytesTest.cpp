@@ -9,7 +9,7 @@ TEST(JsonLinesBytes, RowsKeepTheirKeyOrderNumberFormsAndEscapes)
 {
     const std::string input = "id,mode,side1,side2,velocity,note\n"
                               "r1,flow,400,300,3,\"q\"\"uote\\\\ tab\there\"\n"
-                              "r2,bogus,1,1,1,x\n"
+                              "r2\\\\,bogus,1,1,1,\"say \"\"hi\"\"\"\n"
                               "r3,flow,400,300,\"3,5\",G\xE4\x01\n";
     const std::string expected =
         "{\"row\":1,\"input\":{\"id\":\"r1\",\"mode\":\"flow\",\"side1\":\"400\",\"side2\":\"300\",\"velocity"
@@ -20,8 +20,8 @@ TEST(JsonLinesBytes, RowsKeepTheirKeyOrderNumberFormsAndEscapes)
         "33\"},\"values\":{\"temperature\":20.0,\"flow_m3h\":1296.0,\"flow_ls\":360.0,\"velocity\":3.0,\"side"
         "1\":400.0,\"side2\":300.0,\"diameter\":390.88200974565984,\"gradient_duct\":0.3355281760843114,\"gra"
         "dient_pipe\":0.285513763123449,\"side_ratio\":1.3333333333333333}}\n"
-        "{\"row\":2,\"input\":{\"id\":\"r2\",\"mode\":\"bogus\",\"side1\":\"1\",\"side2\":\"1\",\"velocity\":"
-        "\"1\",\"note\":\"x\"},\"error\":\"line 3, column mode: unknown mode 'bogus'; use flow, velocity or d"
+        "{\"row\":2,\"input\":{\"id\":\"r2\\\\\\\\\",\"mode\":\"bogus\",\"side1\":\"1\",\"side2\":\"1\",\"velocity\":"
+        "\"1\",\"note\":\"say \\\"hi\\\"\"},\"error\":\"line 3, column mode: unknown mode 'bogus'; use flow, velocity or d"
         "imensions\"}\n"
         "{\"row\":3,\"input\":{\"id\":\"r3\",\"mode\":\"flow\",\"side1\":\"400\",\"side2\":\"300\",\"velocity"
         "\":\"3,5\",\"note\":\"G�\\u0001\"},\"fields\":{\"temperature\":\"20.0\",\"flow_m"
