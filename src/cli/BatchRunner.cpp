@@ -9,12 +9,11 @@
 #include "cli/Request.h"
 #include "cli/TextMatch.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
-#include <iterator>
 #include <optional>
+#include <span>
 #include <variant>
+#include <vector>
 
 namespace
 {
@@ -138,58 +137,45 @@ void AppendCsvRow(std::string& out, const BatchColumns& columns, const CsvRecord
     out += '\n';
 }
 
-// One JSON object that every row fills in turn, so that its members and strings are made
-// once rather than for every row.
+// One JSON object a line, with the member prefixes of the input's columns escaped once.
 class JsonRowWriter
 {
 public:
-    explicit JsonRowWriter(const BatchColumns& columns) : m_columns(columns)
+    JsonRowWriter(const BatchColumns& columns, std::string& out) : m_json(out)
     {
-        m_line["row"] = 0;
-        m_line["input"] = Json::object();
+        for (const std::string& name : columns.names)
+            m_inputPrefixes.push_back(MemberPrefix(name));
     }
 
-    void Append(std::string& out, const CsvRecord& record, std::size_t row, const RowOutcome& outcome)
+    void Append(const CsvRecord& record, std::size_t row, const RowOutcome& outcome)
     {
-        m_line["row"] = row;
-        FillInput(record);
-        m_line.erase("error");
-        m_line.erase("warning");
+        m_json.Raw(R"({"row":)");
+        m_json.Number(row);
+        // The input's cells by column name; a row with too few cells has fewer members.
+        m_json.Raw(R"(,"input":)");
+        const std::size_t cells = std::min(m_inputPrefixes.size(), record.fields.size());
+        m_json.StringObject(m_inputPrefixes, std::span(record.fields).first(cells));
         if (outcome.result)
         {
-            FillCalculationJson(m_line, *outcome.result);
+            m_json.Raw(',');
+            AppendCalculationMembers(m_json, *outcome.result);
         }
         else
         {
-            for (const char* key : {"fields", "results", "values"})
-                m_line.erase(key);
-            m_line["error"] = outcome.error;
+            m_json.Raw(R"(,"error":)");
+            m_json.String(outcome.error);
         }
         if (!outcome.warning.empty())
-            m_line["warning"] = outcome.warning;
-        out += JsonText(m_line);
-        out += '\n';
+        {
+            m_json.Raw(R"(,"warning":)");
+            m_json.String(outcome.warning);
+        }
+        m_json.Raw("}\n");
     }
 
 private:
-    // The input's cells by column name; a row with too few cells has fewer members.
-    void FillInput(const CsvRecord& record)
-    {
-        auto& members = m_line["input"].get_ref<Json::object_t&>();
-        const std::size_t cells = std::min(m_columns.names.size(), record.fields.size());
-        if (members.size() != cells)
-        {
-            members.clear();
-            // The names are unique (ReadBatchColumns), so each can be appended without a search.
-            for (std::size_t i = 0; i < cells; ++i)
-                members.emplace_back(m_columns.names[i], std::string());
-        }
-        for (std::size_t i = 0; i < cells; ++i)
-            SetString(std::next(members.begin(), static_cast<std::ptrdiff_t>(i))->second, record.fields[i]);
-    }
-
-    const BatchColumns& m_columns;
-    Json m_line = Json::object();
+    JsonAppender m_json;
+    std::vector<std::string> m_inputPrefixes;
 };
 
 void Flush(std::string& buffer, std::ostream& output)
@@ -223,7 +209,7 @@ BatchSummary RunBatch(std::istream& input, std::ostream& output, BatchFormat for
     const BatchColumns columns = std::get<BatchColumns>(std::move(header));
 
     std::string buffer;
-    JsonRowWriter jsonWriter(columns);
+    JsonRowWriter jsonWriter(columns, buffer);
     if (format == BatchFormat::Csv)
         AppendCsvHeader(buffer, columns);
     while (reader.Next(record))
@@ -235,7 +221,7 @@ BatchSummary RunBatch(std::istream& input, std::ostream& output, BatchFormat for
         if (format == BatchFormat::Csv)
             AppendCsvRow(buffer, columns, record, outcome);
         else
-            jsonWriter.Append(buffer, record, summary.rows, outcome);
+            jsonWriter.Append(record, summary.rows, outcome);
         if (buffer.size() >= kFlushBytes)
             Flush(buffer, output);
     }

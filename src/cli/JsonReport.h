@@ -4,21 +4,45 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
-// Members keep their insertion order so that every line of a batch reads alike.
-using Json = nlohmann::ordered_json;
+// Appends JSON text to a string exactly as nlohmann::json::dump writes it on one line, bytes
+// that are not UTF-8 as U+FFFD instead of failing. The caller writes the members, so they keep
+// its order and every line of a batch reads alike; nothing is built per value but the text.
+class JsonAppender
+{
+public:
+    explicit JsonAppender(std::string& out);
+    JsonAppender(const JsonAppender&) = delete;
+    JsonAppender& operator=(const JsonAppender&) = delete;
 
-// {"fields": {...}, "results": {...}, "values": {...}} of one calculation.
-Json CalculationJson(const CalculationResult& result);
+    // Text that is JSON already: punctuation and member prefixes.
+    void Raw(std::string_view json) { m_out.append(json); }
+    void Raw(char c) { m_out.push_back(c); }
+    void String(std::string_view text);
+    // Null for a number that is not finite, as dump writes it.
+    void Number(double value);
+    void Number(std::size_t value);
+    void NumberOrNull(const std::optional<double>& value);
+    // {"name":"text",...} with names from MemberPrefix.
+    void StringObject(std::span<const std::string> prefixes, std::span<const std::string_view> texts);
 
-// Writes the members of CalculationJson into an object, reusing the members and strings
-// that it already holds: a batch fills the same object row after row.
-void FillCalculationJson(Json& json, const CalculationResult& result);
+private:
+    std::string& m_out;
+    nlohmann::json m_text = std::string();
+    nlohmann::json m_number = 0.0;
+    nlohmann::detail::serializer<nlohmann::json> m_serializer;
+};
 
-// Sets a string member, reusing the string it already holds.
-void SetString(Json& member, std::string_view text);
+// "name": with the name escaped, made once for a member that many lines repeat.
+std::string MemberPrefix(std::string_view name);
 
-// Text of a JSON value on one line; bytes that are not UTF-8 become U+FFFD instead of failing.
-std::string JsonText(const Json& json);
+// The members "fields", "results" and "values" of one calculation, without braces.
+void AppendCalculationMembers(JsonAppender& json, const CalculationResult& result);
+
+// {"fields": {...}, "results": {...}, "values": {...}} of one calculation, on one line.
+std::string CalculationJson(const CalculationResult& result);

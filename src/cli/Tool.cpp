@@ -52,7 +52,7 @@ int CalculateOnce(const CommandLine& commandLine, std::ostream& out, std::ostrea
             << DescribeWarning(warning) << '\n';
 
     if (commandLine.json)
-        out << JsonText(CalculationJson(result)) << '\n';
+        out << CalculationJson(result) << '\n';
     else
         out << TextReport(request, result);
     return Finish(out, err, kExitSuccess);

@@ -1,45 +1,24 @@
 #include "platform/WinApp.h"
 
-#include "platform/native/GdiObjectsImpl.h"
+#include "platform/native/ProgramIcon.h"
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QIcon>
 #include <QMessageBox>
-#include <QPixmap>
 #include <QUrl>
-
-#include <algorithm>
 
 namespace
 {
 // The help text of the program, in its resources.
 constexpr const char* kHelpResource = ":/help/index.txt";
-// Icon groups of the program, by number; the lowest is the program's own.
-constexpr const char* kIconResources = ":/icon";
 
 CWinApp* g_pApp = nullptr;
 
 std::string ExecutableTitle()
 {
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();
-}
-
-QIcon ProgramIcon()
-{
-    const QDir groups(kIconResources);
-    QStringList names = groups.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    if (names.isEmpty())
-        return {};
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
-    QIcon icon;
-    const QDir group(groups.filePath(names.front()));
-    for (const QString& file : group.entryList(QDir::Files))
-        icon.addPixmap(LoadResourcePicture(group.filePath(file)));
-    return icon;
 }
 
 QMessageBox::Icon IconOf(UINT nType)
