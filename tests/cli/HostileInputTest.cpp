@@ -22,9 +22,14 @@ namespace
 {
 using namespace std::string_literals; // NUL bytes inside literals
 
-// Peak memory the tool may use on any input here, the 100 MB line included; it keeps one
-// record of at most kMaxRecordBytes.
+// Peak memory the tool may use on any input here, the 100 MB line included: it keeps one
+// record of at most kMaxRecordBytes. A million fields take 28 MiB, and about three times that
+// under AddressSanitizer, whose red zones and quarantine hold memory of their own.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long kMemoryBoundKiB = 128 * 1024;
+#else
 constexpr long kMemoryBoundKiB = 64 * 1024;
+#endif
 constexpr std::size_t kHugeLineBytes = 100'000'000;
 constexpr std::size_t kManyColumns = 1'000'000;
 constexpr std::size_t kGarbageBytes = std::size_t{1} << 20;
@@ -145,6 +150,11 @@ struct HostileCase
     std::string err;          // standard error after the tool's name
     std::vector<OutRow> rows; // every output row in order
 };
+
+void PrintTo(const HostileCase& test, std::ostream* out)
+{
+    *out << test.name;
+}
 
 class HostileBatch : public testing::TestWithParam<HostileCase>
 {

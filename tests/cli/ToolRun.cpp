@@ -59,8 +59,9 @@ ToolRun RunAsProcessOnFile(const std::vector<std::string>& args, const std::file
     const std::filesystem::path dir = mkdtemp(dirTemplate.data());
     const std::filesystem::path outPath = outputPath.empty() ? dir / "out" : std::filesystem::path(outputPath);
     const std::filesystem::path errPath = dir / "err";
+    const std::filesystem::path peakPath = dir / "peak";
 
-    std::vector<std::string> argvTexts{TALVORO_CALC_PATH};
+    std::vector<std::string> argvTexts{TALVORO_PEAK_MEMORY_PATH, peakPath.string(), TALVORO_CALC_PATH};
     argvTexts.insert(argvTexts.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& text : argvTexts)
@@ -86,11 +87,10 @@ ToolRun RunAsProcessOnFile(const std::vector<std::string>& args, const std::file
         close(fd);
 
     int status = 0;
-    rusage usage{};
-    EXPECT_EQ(wait4(pid, &status, 0, &usage), pid);
+    EXPECT_EQ(waitpid(pid, &status, 0), pid);
     EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.maxResidentKiB = usage.ru_maxrss;
+    std::ifstream(peakPath) >> run.maxResidentKiB;
     if (outputPath.empty())
         run.out = ReadWhole(outPath);
     run.err = ReadWhole(errPath);

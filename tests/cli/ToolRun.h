@@ -10,9 +10,7 @@ struct ToolRun
     int status = -1;
     std::string out;
     std::string err;
-    // Peak memory of the process when it ran as one. It counts this test process's own at the
-    // fork too, so it is an upper bound.
-    long maxResidentKiB = 0;
+    long maxResidentKiB = 0; // peak memory of the process, when it ran as one
 };
 
 // Runs the command in this process, with the given standard input.
