@@ -4,28 +4,19 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace
 {
-std::string ShellQuoted(const std::string& text)
-{
-    std::string quoted = "'";
-    for (const char c : text)
-    {
-        if (c == '\'')
-            quoted += "'\\''";
-        else
-            quoted += c;
-    }
-    quoted += "'";
-    return quoted;
-}
+// A run that loops is stopped by its processor time rather than holding the test until CTest's
+// timeout; far above what any test input takes, sanitizers included.
+constexpr rlim_t kCpuLimitSeconds = 120;
 
 std::string ReadWhole(const std::filesystem::path& path)
 {
@@ -53,28 +44,53 @@ ToolRun RunInProcess(const std::vector<std::string>& args, const std::string& in
 
 ToolRun RunAsProcess(const std::vector<std::string>& args, const std::string& input, const std::string& outputPath)
 {
+    std::string dirTemplate = (std::filesystem::temp_directory_path() / "talvoro-calc-input-XXXXXX").string();
+    const std::filesystem::path dir = mkdtemp(dirTemplate.data());
+    std::ofstream(dir / "in", std::ios::binary) << input;
+    ToolRun run = RunAsProcessOnFile(args, dir / "in", outputPath);
+    std::filesystem::remove_all(dir);
+    return run;
+}
+
+ToolRun RunAsProcessOnFile(const std::vector<std::string>& args, const std::filesystem::path& inputPath,
+                           const std::string& outputPath)
+{
     std::string dirTemplate = (std::filesystem::temp_directory_path() / "talvoro-calc-test-XXXXXX").string();
     const std::filesystem::path dir = mkdtemp(dirTemplate.data());
-    const std::filesystem::path inPath = dir / "in", outPath = dir / "out", errPath = dir / "err";
-    std::ofstream(inPath, std::ios::binary) << input;
+    const std::filesystem::path outPath = outputPath.empty() ? dir / "out" : std::filesystem::path(outputPath);
+    const std::filesystem::path errPath = dir / "err";
+    const std::filesystem::path peakPath = dir / "peak";
 
-    std::string command = ShellQuoted(TALVORO_CALC_PATH);
-    for (const std::string& arg : args)
-    {
-        command += ' ';
-        command += ShellQuoted(arg);
-    }
-    command += " <";
-    command += ShellQuoted(inPath);
-    command += " >";
-    command += ShellQuoted(outputPath.empty() ? outPath.string() : outputPath);
-    command += " 2>";
-    command += ShellQuoted(errPath);
+    std::vector<std::string> argvTexts{TALVORO_PEAK_MEMORY_PATH, peakPath.string(), TALVORO_CALC_PATH};
+    argvTexts.insert(argvTexts.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& text : argvTexts)
+        argv.push_back(text.data());
+    argv.push_back(nullptr);
 
-    const int raw = std::system(command.c_str());
+    // Opened here, so that the child between fork and exec only duplicates descriptors.
+    const int streams[] = {open(inputPath.c_str(), O_RDONLY | O_CLOEXEC),
+                           open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600),
+                           open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600)};
     ToolRun run;
-    EXPECT_TRUE(WIFEXITED(raw)) << command;
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    const pid_t pid = fork();
+    if (pid == 0)
+    {
+        const rlimit cpuLimit{kCpuLimitSeconds, kCpuLimitSeconds};
+        setrlimit(RLIMIT_CPU, &cpuLimit);
+        for (int fd = 0; fd < 3; ++fd)
+            dup2(streams[fd], fd);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    for (const int fd : streams)
+        close(fd);
+
+    int status = 0;
+    EXPECT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream(peakPath) >> run.maxResidentKiB;
     if (outputPath.empty())
         run.out = ReadWhole(outPath);
     run.err = ReadWhole(errPath);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@ struct ToolRun
     int status = -1;
     std::string out;
     std::string err;
+    long maxResidentKiB = 0; // peak memory of the process, when it ran as one
 };
 
 // Runs the command in this process, with the given standard input.
@@ -19,3 +21,6 @@ ToolRun RunInProcess(const std::vector<std::string>& args, const std::string& in
 // Standard output goes to outputPath when one is given; out then stays empty.
 ToolRun RunAsProcess(const std::vector<std::string>& args, const std::string& input = {},
                      const std::string& outputPath = {});
+// The same with standard input read from a file, for inputs too big to hold in a string.
+ToolRun RunAsProcessOnFile(const std::vector<std::string>& args, const std::filesystem::path& inputPath,
+                           const std::string& outputPath = {});

@@ -13,11 +13,10 @@
 
 namespace
 {
-constexpr int kSafetyMilliseconds = 30000;
 constexpr int kPollMilliseconds = 20;
 } // namespace
 
-int RunModal(CDialog& dlg, const std::function<void(QDialog&)>& body)
+int RunModal(CDialog& dlg, const std::function<void(QDialog&)>& body, int nSafetyMilliseconds)
 {
     QTimer safety;
     safety.setSingleShot(true);
@@ -26,7 +25,7 @@ int RunModal(CDialog& dlg, const std::function<void(QDialog&)>& body)
         dlg.EndDialog(kLeftOpen);
     });
     QTimer::singleShot(0, [&] {
-        safety.start(kSafetyMilliseconds);
+        safety.start(nSafetyMilliseconds);
         auto* pDialog = qobject_cast<QDialog*>(WidgetOf(dlg.GetSafeHwnd()));
         if (pDialog == nullptr)
         {

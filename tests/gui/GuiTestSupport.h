@@ -18,9 +18,12 @@ class QWidget;
 // The result RunModal's dialog ends with when the body left it open.
 inline constexpr int kLeftOpen = -2;
 
+// How long a body may keep the dialog open before RunModal reports a failure and ends it.
+inline constexpr int kSafetyMilliseconds = 30000;
+
 // Runs the dialog modally and the body once it is shown and active, inside the modal loop;
 // ends the dialog if the body left it open. Returns what DoModal returned.
-int RunModal(CDialog& dlg, const std::function<void(QDialog&)>& body);
+int RunModal(CDialog& dlg, const std::function<void(QDialog&)>& body, int nSafetyMilliseconds = kSafetyMilliseconds);
 
 // The Qt widget of a control of the dialog.
 QWidget* Control(CWnd& dlg, int nId);
