@@ -1,22 +1,28 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 
-#include <cstdlib>
-#include <string>
+#include <optional>
 
 // Offscreen unless the caller chose a platform, so that the tests run without a display.
 int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt wants a private runtime directory; this one is removed again when the tests end.
+    std::optional<QTemporaryDir> runtimeDir;
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
     {
-        std::string runtimeDir = "/tmp/talvoro-gui-tests-XXXXXX";
-        if (mkdtemp(runtimeDir.data()) != nullptr)
-            qputenv("XDG_RUNTIME_DIR", runtimeDir.c_str());
+        runtimeDir.emplace();
+        if (runtimeDir->isValid())
+            qputenv("XDG_RUNTIME_DIR", runtimeDir->path().toLocal8Bit());
     }
-    QApplication application(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    int nResult = 0;
+    {
+        QApplication application(argc, argv);
+        testing::InitGoogleTest(&argc, argv);
+        nResult = RUN_ALL_TESTS();
+    }
+    return nResult;
 }
