@@ -1,5 +1,7 @@
 #include "cli/BatchColumns.h"
 
+#include "cli/QuotedText.h"
+
 #include <array>
 #include <unordered_map>
 
@@ -7,7 +9,7 @@ namespace
 {
 std::string TwiceMessage(std::string_view name, std::size_t first, std::size_t second)
 {
-    return "column '" + std::string(name) + "' appears twice, as columns " + std::to_string(first + 1) + " and " +
+    return "column " + QuotedText(name) + " appears twice, as columns " + std::to_string(first + 1) + " and " +
            std::to_string(second + 1);
 }
 } // namespace

@@ -1,5 +1,6 @@
 #include "cli/FieldWarnings.h"
 
+#include "cli/QuotedText.h"
 #include "cli/TextMatch.h"
 #include "dialog/logic/FieldRoles.h"
 #include "numtext/ReadDecimalText.h"
@@ -35,9 +36,7 @@ std::vector<FieldWarning> FieldWarnings(const CalculationRequest& request)
 
 std::string DescribeWarning(const FieldWarning& warning)
 {
-    std::string description = "'";
-    description += warning.text;
-    description += "'";
+    std::string description = QuotedText(warning.text);
     if (warning.noNumber)
     {
         description += " holds no number and reads as 0";

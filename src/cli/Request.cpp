@@ -1,5 +1,7 @@
 #include "cli/Request.h"
 
+#include "cli/QuotedText.h"
+
 #include "cli/TextMatch.h"
 #include "physics/WallMaterials.h"
 
@@ -18,14 +20,6 @@ std::optional<int> IndexIgnoringCase(const std::array<std::string_view, N>& name
         if (EqualsIgnoringCase(names[i], text))
             return static_cast<int>(i);
     return std::nullopt;
-}
-
-std::string Quoted(std::string_view text)
-{
-    std::string quoted = "'";
-    quoted += text;
-    quoted += "'";
-    return quoted;
 }
 
 std::optional<int> ParseMaterial(std::string_view text)
@@ -66,7 +60,7 @@ std::optional<std::string> SetInput(CalculationRequest& request, Input input, st
             request.mode = *mode;
             return std::nullopt;
         }
-        return "unknown mode " + Quoted(text) + "; use flow, velocity or dimensions";
+        return "unknown mode " + QuotedText(text) + "; use flow, velocity or dimensions";
     case Input::Medium:
         if (const std::optional<int> medium = IndexIgnoringCase(kMediumNames, trimmed))
         {
@@ -78,14 +72,14 @@ std::optional<std::string> SetInput(CalculationRequest& request, Input input, st
             request.medium = *medium;
             return std::nullopt;
         }
-        return "unknown medium " + Quoted(text) + "; use air, water, Luft or Wasser";
+        return "unknown medium " + QuotedText(text) + "; use air, water, Luft or Wasser";
     case Input::Material:
         if (const std::optional<int> material = ParseMaterial(trimmed))
         {
             request.material = *material;
             return std::nullopt;
         }
-        return "unknown material " + Quoted(text) + "; use an index from 0 to 10 or a name that --help lists";
+        return "unknown material " + QuotedText(text) + "; use an index from 0 to 10 or a name that --help lists";
     case Input::Round:
     case Input::Litres:
         if (const std::optional<int> on = ParseSwitch(trimmed))
@@ -93,7 +87,7 @@ std::optional<std::string> SetInput(CalculationRequest& request, Input input, st
             (input == Input::Round ? request.round : request.litres) = *on;
             return std::nullopt;
         }
-        return Quoted(text) + " is not a switch value; use 1, 0, true, false, yes or no";
+        return QuotedText(text) + " is not a switch value; use 1, 0, true, false, yes or no";
     default:
         break;
     }

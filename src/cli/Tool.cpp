@@ -5,6 +5,7 @@
 #include "cli/CommandLine.h"
 #include "cli/FieldWarnings.h"
 #include "cli/JsonReport.h"
+#include "cli/QuotedText.h"
 #include "cli/TextReport.h"
 
 #include <cerrno>
@@ -82,10 +83,10 @@ int Batch(const CommandLine& commandLine, std::istream& in, std::ostream& out, s
 
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec))
-        return Fail(err, "--batch: cannot read '" + path + "': it is a directory", kExitUsage);
+        return Fail(err, "--batch: cannot read " + QuotedText(path) + ": it is a directory", kExitUsage);
     std::ifstream file(path, std::ios::binary);
     if (!file)
-        return Fail(err, "--batch: cannot open '" + path + "': " + std::strerror(errno), kExitUsage);
+        return Fail(err, "--batch: cannot open " + QuotedText(path) + ": " + std::strerror(errno), kExitUsage);
     return RunBatchFrom(file, commandLine, out, err);
 }
 } // namespace
@@ -96,7 +97,7 @@ int RunTool(int argc, const char* const* argv, std::istream& in, std::ostream& o
     if (const CommandLineExit* exit = std::get_if<CommandLineExit>(&parsed))
     {
         if (exit->status != kExitSuccess)
-            return Fail(err, exit->text, exit->status);
+            return Fail(err, WithoutControlBytes(exit->text), exit->status);
         out << exit->text;
         return Finish(out, err, kExitSuccess);
     }

@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "2 of 5 rows failed",
                     {{"n1", ""},
                      {"n\0"s "2", ""},
-                     {"n3", "line 4, column mode: unknown mode 'fl\0"s "ow'; use flow, velocity or dimensions"},
+                     {"n3", "line 4, column mode: unknown mode 'fl\\x00ow'; use flow, velocity or dimensions"},
                      {"\0\0\0"s, "line 5: 1 field where the header has 3"},
                      {"n5", ""}}},
         HostileCase{"invalid_utf8",

@@ -54,7 +54,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "--batch: cannot open '/nonexistent/rooms.csv': No such file or directory"},
         UsageCase{"batch_directory", {"--batch", "/"}, "", "--batch: cannot read '/': it is a directory"},
         UsageCase{"batch_without_header", {"--batch", "-"}, "", "the input holds no header line"},
-        UsageCase{"batch_bad_header", {"--batch", "-"}, "a,a\n", "malformed header: column 'a' appears twice, as columns 1 and 2"}),
+        UsageCase{"batch_bad_header", {"--batch", "-"}, "a,a\n", "malformed header: column 'a' appears twice, as columns 1 and 2"},
+        // Control bytes from the input never break the one line of a message or reach the terminal raw.
+        UsageCase{"control_bytes_in_a_value", {"--mode", "area\n\x1b[2J"}, "",
+                  "--mode: unknown mode 'area\\x0a\\x1b[2J'; use flow, velocity or dimensions"},
+        UsageCase{"control_bytes_in_a_stray_argument", {"fl\row"}, "",
+                  "The following argument was not expected: fl\\x0dow"},
+        UsageCase{"control_bytes_in_a_header", {"--batch", "-"}, "\"a\nb\",\"a\nb\"\n",
+                  "malformed header: column 'a\\x0ab' appears twice, as columns 1 and 2"}),
     [](const testing::TestParamInfo<UsageCase>& info) { return info.param.name; });
 
 TEST(Process, OneCalculationWritesOnlyToStandardOutput)
