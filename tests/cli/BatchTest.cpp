@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -176,6 +177,11 @@ struct HeaderCase
     std::string input;
     std::string message;
 };
+
+void PrintTo(const HeaderCase& scenario, std::ostream* pStream)
+{
+    *pStream << scenario.name;
+}
 
 class BadHeader : public testing::TestWithParam<HeaderCase>
 {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -44,6 +45,11 @@ struct ReaderCase
     std::string input;
     std::vector<ReadRecord> records;
 };
+
+void PrintTo(const ReaderCase& scenario, std::ostream* pStream)
+{
+    *pStream << scenario.name;
+}
 
 class CsvReading : public testing::TestWithParam<ReaderCase>
 {

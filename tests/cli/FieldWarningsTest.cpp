@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,11 @@ struct WarningCase
     std::string text;
     std::string description; // empty: no warning
 };
+
+void PrintTo(const WarningCase& scenario, std::ostream* pStream)
+{
+    *pStream << scenario.name;
+}
 
 class FieldWarningCase : public testing::TestWithParam<WarningCase>
 {

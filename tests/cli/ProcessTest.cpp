@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,11 @@ struct UsageCase
     std::string input;
     std::string err;
 };
+
+void PrintTo(const UsageCase& scenario, std::ostream* pStream)
+{
+    *pStream << scenario.name;
+}
 
 class UsageError : public testing::TestWithParam<UsageCase>
 {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace
@@ -16,6 +17,11 @@ struct ChoiceCase
     int CalculationRequest::*member;
     int expected;
 };
+
+void PrintTo(const ChoiceCase& scenario, std::ostream* pStream)
+{
+    *pStream << testing::PrintToString(scenario.text);
+}
 
 class AcceptedChoice : public testing::TestWithParam<ChoiceCase>
 {
@@ -62,6 +68,11 @@ struct RefusedCase
     std::string text;
     std::string message;
 };
+
+void PrintTo(const RefusedCase& scenario, std::ostream* pStream)
+{
+    *pStream << testing::PrintToString(scenario.text);
+}
 
 class RefusedChoice : public testing::TestWithParam<RefusedCase>
 {

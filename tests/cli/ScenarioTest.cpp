@@ -14,6 +14,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -34,6 +35,11 @@ struct Scenario
     std::optional<double> pipeGradient = std::nullopt;
     double tolerance = 0.0;
 };
+
+void PrintTo(const Scenario& scenario, std::ostream* pStream)
+{
+    *pStream << scenario.name;
+}
 
 const std::array<std::optional<std::string>, kResultCount> kNoResults = {"", "", "", "", ""};
 const std::array<std::optional<std::string>, kResultCount> kDuct400x200 = {"(400×200) mm", "= 0.61 Pa/m", "Ø319 mm",

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace
 {
 struct TemperatureRow
@@ -12,6 +14,11 @@ struct TemperatureRow
     const char* shown;
     double dUsed;
 };
+
+void PrintTo(const TemperatureRow& scenario, std::ostream* pStream)
+{
+    *pStream << testing::PrintToString(scenario.typed);
+}
 
 class TemperatureLimits : public ::testing::TestWithParam<TemperatureRow>
 {
