@@ -1,8 +1,6 @@
 #include "cli/Calculation.h"
 
-#include "dialog/logic/NotZero.h"
 #include "dialog/logic/Recalculation.h"
-#include "physics/PressureGradient.h"
 #include "physics/WallMaterials.h"
 
 namespace
@@ -26,29 +24,14 @@ SizingFieldTexts TextsFor(const CalculationRequest& request, const CSizingRecord
 
 CalculationResult Calculate(const CalculationRequest& request)
 {
-    CalculationResult result{StartState(), {}, {}, {}};
+    CalculationResult result{StartState(), {}};
     CSizingRecord& r = result.record;
     r.m_nMode = request.mode;
     r.m_bRound = request.round;
     r.m_bLitres = request.litres;
     r.m_nMedium = request.medium;
     r.m_dRoughness = WallRoughness(request.material);
-    RecalculateRecord(r, TextsFor(request, StartState()));
-
-    // The calculation keeps only the last gradient; the duct's is the same call again.
-    const bool bDuct = IsNotZero(r.m_dSide1) && IsNotZero(r.m_dSide2);
-    const bool bPipe = IsNotZero(r.m_dDiameter);
-    if (bPipe)
-        result.pipeGradient = r.m_dGradient;
-    if (bDuct)
-    {
-        result.ductGradient = bPipe ? PressureGradient(ShapeRect, r.m_nMedium, r.m_dVelocity, r.m_dSide1,
-                                                       r.m_dSide2, r.m_dRoughness, r.m_dTemperature)
-                                    : r.m_dGradient;
-        const double dRatio1 = r.m_dSide1 / r.m_dSide2;
-        const double dRatio2 = r.m_dSide2 / r.m_dSide1;
-        result.sideRatio = dRatio1 > dRatio2 ? dRatio1 : dRatio2;
-    }
+    result.figures = RecalculateRecord(r, TextsFor(request, StartState()));
     return result;
 }
 

@@ -2,6 +2,7 @@
 
 #include "cli/Inputs.h"
 #include "cli/Request.h"
+#include "dialog/logic/Recalculation.h"
 #include "dialog/logic/SizingRecord.h"
 
 #include <array>
@@ -13,9 +14,7 @@
 struct CalculationResult
 {
     CSizingRecord record;
-    std::optional<double> ductGradient; // Pa/m
-    std::optional<double> pipeGradient; // Pa/m
-    std::optional<double> sideRatio;
+    RecalculationFigures figures;
 };
 
 CalculationResult Calculate(const CalculationRequest& request);

@@ -104,8 +104,8 @@ void AppendCalculationMembers(JsonAppender& json, const CalculationResult& resul
         json.Raw(fieldPrefixes[i]);
         json.Number(numbers[i]);
     }
-    const std::array<const std::optional<double>*, kFigureCount> figures = {&result.ductGradient, &result.pipeGradient,
-                                                                           &result.sideRatio};
+    const std::array<const std::optional<double>*, kFigureCount> figures = {&result.figures.ductGradient, &result.figures.pipeGradient,
+                                                                           &result.figures.sideRatio};
     for (std::size_t i = 0; i < kFigureCount; ++i)
     {
         json.Raw(',');

@@ -16,20 +16,41 @@ protected:
         in.side1 = "400";
         in.side2 = "200";
         record = RecordFor(in);
-        Recalculate(record, in);
+        figures = Recalculate(record, in);
         ASSERT_EQ(GradientsShownBy(record), (GradientTexts{"= 0.61 Pa/m", "= 0.49 Pa/m"}));
         dPreviousGradient = record.m_dGradient;
     }
 
-    void RunAgain(int nMode, const RecalculationInput& in)
+    RecalculationFigures RunAgain(int nMode, const RecalculationInput& in)
     {
         record.m_nMode = nMode;
-        Recalculate(record, in);
+        return Recalculate(record, in);
     }
 
     CSizingRecord record;
+    RecalculationFigures figures;
     double dPreviousGradient = 0.0;
 };
+
+// The figures behind the texts are this run's own: both gradients, though the record keeps
+// only the pipe's, and none at all where the texts were kept from before.
+TEST_F(KeptResults, FiguresAreThoseThisRunComputed)
+{
+    ASSERT_TRUE(figures.ductGradient && figures.pipeGradient && figures.sideRatio);
+    EXPECT_NEAR(*figures.ductGradient, 0.608177, 5e-7);
+    EXPECT_NEAR(*figures.pipeGradient, 0.487107, 5e-7);
+    EXPECT_EQ(*figures.sideRatio, 2.0);
+
+    RecalculationInput in;
+    in.flowM3h = "1000";
+    in.velocity = "0";
+    in.side2 = "250";
+    const RecalculationFigures kept = RunAgain(ModeDimensions, in);
+    EXPECT_FALSE(kept.ductGradient);
+    EXPECT_FALSE(kept.pipeGradient);
+    EXPECT_FALSE(kept.sideRatio);
+    EXPECT_EQ(record.m_dGradient, dPreviousGradient);
+}
 
 TEST_F(KeptResults, ZeroVelocityKeepsTheGradients)
 {

@@ -34,10 +34,10 @@ inline CSizingRecord RecordFor(const RecalculationInput& in)
     return record;
 }
 
-inline void Recalculate(CSizingRecord& record, const RecalculationInput& in)
+inline RecalculationFigures Recalculate(CSizingRecord& record, const RecalculationInput& in)
 {
-    RecalculateRecord(record, {in.temperature, in.flowM3h, in.flowLs, in.velocity, in.side1, in.side2,
-                               in.diameter});
+    return RecalculateRecord(record, {in.temperature, in.flowM3h, in.flowLs, in.velocity, in.side1, in.side2,
+                                      in.diameter});
 }
 
 // What the seven fields and the three size and ratio statics show after a calculation.

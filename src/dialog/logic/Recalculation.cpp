@@ -151,29 +151,31 @@ void ComputeDimensions(CSizingRecord& r)
     r.m_strDiameter = FormatFixed(r.m_dDiameter, kDecimalsDiameter);
 }
 
-void BuildSizeTexts(CSizingRecord& r)
+void BuildSizeTexts(CSizingRecord& r, RecalculationFigures& figures)
 {
     r.m_strDuctSize = DuctSizeText(r.m_dSide1, r.m_dSide2, r.m_strSide1, r.m_strSide2);
     r.m_strPipeSize = PipeSizeText(r.m_dDiameter, r.m_strDiameter);
-    r.m_strSideRatio = SideRatioText(r.m_dSide1, r.m_dSide2);
+    figures.sideRatio = SideRatio(r.m_dSide1, r.m_dSide2);
+    r.m_strSideRatio = SideRatioText(figures.sideRatio);
 }
 
-void ShowGradient(CSizingRecord& r, std::string& strText, double dGradient)
+void ShowGradient(CSizingRecord& r, std::string& strText, std::optional<double>& figure, double dGradient)
 {
+    figure = dGradient;
     r.m_dGradient = dGradient;
     if (std::optional<std::string> text = GradientText(dGradient, r.m_nMedium))
         strText = std::move(*text);
 }
 
 // A gradient that cannot be computed leaves its text and m_dGradient as the previous run left them.
-void UpdateGradients(CSizingRecord& r)
+void UpdateGradients(CSizingRecord& r, RecalculationFigures& figures)
 {
     if (IsNotZero(r.m_dSide1) && IsNotZero(r.m_dSide2))
-        ShowGradient(r, r.m_strDuctGradient,
+        ShowGradient(r, r.m_strDuctGradient, figures.ductGradient,
                      PressureGradient(ShapeRect, r.m_nMedium, r.m_dVelocity, r.m_dSide1, r.m_dSide2,
                                       r.m_dRoughness, r.m_dTemperature));
     if (IsNotZero(r.m_dDiameter))
-        ShowGradient(r, r.m_strPipeGradient,
+        ShowGradient(r, r.m_strPipeGradient, figures.pipeGradient,
                      PressureGradient(ShapeRound, r.m_nMedium, r.m_dVelocity, r.m_dDiameter, 0.0,
                                       r.m_dRoughness, r.m_dTemperature));
 }
@@ -185,7 +187,7 @@ SizingFieldTexts FieldTextsOf(const CSizingRecord& record)
             record.m_strSide1,       record.m_strSide2,   record.m_strDiameter};
 }
 
-void RecalculateRecord(CSizingRecord& record, const SizingFieldTexts& texts)
+RecalculationFigures RecalculateRecord(CSizingRecord& record, const SizingFieldTexts& texts)
 {
     const FieldTextCopies in(texts);
     const int nMode = record.m_nMode;
@@ -213,6 +215,8 @@ void RecalculateRecord(CSizingRecord& record, const SizingFieldTexts& texts)
         break;
     }
 
-    BuildSizeTexts(record);
-    UpdateGradients(record);
+    RecalculationFigures figures;
+    BuildSizeTexts(record, figures);
+    UpdateGradients(record, figures);
+    return figures;
 }

@@ -2,6 +2,7 @@
 
 #include "SizingRecord.h"
 
+#include <optional>
 #include <string_view>
 
 // The current texts of the seven edit fields, as a calculation reads them.
@@ -20,8 +21,17 @@ struct SizingFieldTexts
 // exchange towards the controls. The views point into the record.
 SizingFieldTexts FieldTextsOf(const CSizingRecord& record);
 
+// The figures behind the result texts of one calculation; none where it computed none.
+// The record keeps only the last gradient; both are here.
+struct RecalculationFigures
+{
+    std::optional<double> ductGradient; // Pa/m
+    std::optional<double> pipeGradient; // Pa/m
+    std::optional<double> sideRatio;
+};
+
 // One calculation up to the point where it touches a window: reads the inputs of the
 // record's mode from the texts, computes the missing quantities and builds every field
 // and result text. Gradient texts and m_dGradient keep their values where no gradient
 // can be computed. The texts may view the record's own strings (FieldTextsOf).
-void RecalculateRecord(CSizingRecord& record, const SizingFieldTexts& texts);
+RecalculationFigures RecalculateRecord(CSizingRecord& record, const SizingFieldTexts& texts);

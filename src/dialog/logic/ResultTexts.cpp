@@ -32,13 +32,20 @@ std::string PipeSizeText(double dDiameter, std::string_view strDiameter)
     return text;
 }
 
-std::string SideRatioText(double dSide1, double dSide2)
+std::optional<double> SideRatio(double dSide1, double dSide2)
 {
     if (!IsNotZero(dSide1) || !IsNotZero(dSide2))
-        return {};
+        return std::nullopt;
     const double dRatio1 = dSide1 / dSide2;
     const double dRatio2 = dSide2 / dSide1;
-    return "1:" + FormatFixed(dRatio1 > dRatio2 ? dRatio1 : dRatio2, kDecimalsResult);
+    return dRatio1 > dRatio2 ? dRatio1 : dRatio2;
+}
+
+std::string SideRatioText(std::optional<double> ratio)
+{
+    if (!ratio)
+        return {};
+    return "1:" + FormatFixed(*ratio, kDecimalsResult);
 }
 
 std::optional<std::string> GradientText(double dPascalPerMetre, int nMedium)

@@ -10,8 +10,11 @@ std::string DuctSizeText(double dSide1, double dSide2, std::string_view strSide1
 // "Ø diameter mm" from the text the diameter field shows; empty for a zero diameter.
 std::string PipeSizeText(double dDiameter, std::string_view strDiameter);
 
-// "1:" and the larger side over the smaller with 2 decimals; empty unless both sides are not zero.
-std::string SideRatioText(double dSide1, double dSide2);
+// The larger side over the smaller; none unless both sides are not zero.
+std::optional<double> SideRatio(double dSide1, double dSide2);
+
+// "1:" and that ratio with 2 decimals; empty where there is none.
+std::string SideRatioText(std::optional<double> ratio);
 
 // "= gradient Pa/m" for air, "= gradient mbar/m" for water, from a gradient in Pa/m;
 // none for a medium index that is neither.
