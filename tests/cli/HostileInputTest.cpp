@@ -142,6 +142,15 @@ private:
     std::filesystem::path m_path;
 };
 
+// The tool on the file, with CSV or JSON Lines output.
+ToolRun RunBatch(const InputFile& input, bool json)
+{
+    std::vector<std::string> args = {"--batch", input.Path().string()};
+    if (json)
+        args.emplace_back("--json");
+    return RunAsProcessOnFile(args, "/dev/null");
+}
+
 struct HostileCase
 {
     std::string name;
@@ -166,10 +175,7 @@ TEST_P(HostileBatch, GivesItsDefinedResultInBoundedMemory)
     const InputFile input(test.write);
     for (const bool json : {false, true})
     {
-        std::vector<std::string> args = {"--batch", input.Path().string()};
-        if (json)
-            args.emplace_back("--json");
-        const ToolRun run = RunAsProcessOnFile(args, "/dev/null");
+        const ToolRun run = RunBatch(input, json);
         SCOPED_TRACE(json ? "JSON Lines" : "CSV");
         EXPECT_EQ(run.status, test.status);
         EXPECT_EQ(run.err, test.err.empty() ? "" : "talvoro-calc: " + test.err + "\n");
@@ -278,10 +284,7 @@ TEST(HostileBatch, GarbageLinesBetweenGoodRows)
     });
     for (const bool json : {false, true})
     {
-        std::vector<std::string> args = {"--batch", input.Path().string()};
-        if (json)
-            args.emplace_back("--json");
-        const ToolRun run = RunAsProcessOnFile(args, "/dev/null");
+        const ToolRun run = RunBatch(input, json);
         SCOPED_TRACE(json ? "JSON Lines" : "CSV");
         EXPECT_EQ(run.status, 1);
         EXPECT_TRUE(run.err.starts_with("talvoro-calc: ") && run.err.ends_with(" rows failed\n")) << run.err;
@@ -300,10 +303,7 @@ TEST(HostileBatch, GarbageAloneEndsWithOneMessage)
     const InputFile input([](std::ostream& out) { WriteGarbage(out, kGarbageBytes, true); });
     for (const bool json : {false, true})
     {
-        std::vector<std::string> args = {"--batch", input.Path().string()};
-        if (json)
-            args.emplace_back("--json");
-        const ToolRun run = RunAsProcessOnFile(args, "/dev/null");
+        const ToolRun run = RunBatch(input, json);
         SCOPED_TRACE(json ? "JSON Lines" : "CSV");
         EXPECT_TRUE(run.status == 1 || run.status == 2) << run.status;
         EXPECT_TRUE(run.err.starts_with("talvoro-calc: ")) << run.err;
