@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPalette>
+#include <QPixmapCache>
 #include <QString>
 
 #include <map>
@@ -139,11 +140,19 @@ BOOL DeleteObject(HBITMAP hBitmap)
     return Delete(hBitmap);
 }
 
+// Every calculation shows a banner again, the start-up twice: each picture is decoded once and
+// its pixels shared by the bitmap objects, which stay one per load.
 HBITMAP LoadBitmap(std::string_view name)
 {
-    QPixmap pixmap = LoadResourcePicture(QStringLiteral(":/bitmap/") + QString::fromUtf8(name.data(), qsizetype(name.size())));
-    if (pixmap.isNull())
-        return nullptr;
+    const QString path = QStringLiteral(":/bitmap/") + QString::fromUtf8(name.data(), qsizetype(name.size()));
+    QPixmap pixmap;
+    if (!QPixmapCache::find(path, &pixmap))
+    {
+        pixmap = LoadResourcePicture(path);
+        if (pixmap.isNull())
+            return nullptr;
+        QPixmapCache::insert(path, pixmap);
+    }
     return new BitmapObject(std::move(pixmap));
 }
 
