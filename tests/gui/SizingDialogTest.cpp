@@ -5,6 +5,8 @@
 #include "dialog/logic/ControlIds.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -265,5 +267,33 @@ TEST(SizingDialog, ReadOnlyResultCanBeSelectedAndCopiedButNotTyped)
         PressEnter();
         EXPECT_EQ(FocusedId(dlg), IDC_FLOW_LS);
         EXPECT_TRUE(HasWholeTextSelected(pFlowLs));
+    });
+}
+
+TEST(SizingDialog, ScreenReadersHearEachResultWithItsCaption)
+{
+    struct Result
+    {
+        int nId;
+        const char* text;
+        const char* caption;
+    };
+    const Result results[] = {
+        {IDC_DUCT_SIZE, "(400×200) mm", "Druckgefälle Kanal"},
+        {IDC_DUCT_GRADIENT, "= 0.61 Pa/m", "Druckgefälle Kanal"},
+        {IDC_SIDE_RATIO, "1:2.00", "Kanal-Seitenverhältnis"},
+        {IDC_PIPE_SIZE, "Ø319 mm", "Druckgefälle Rohr"},
+        {IDC_PIPE_GRADIENT, "= 0.49 Pa/m", "Druckgefälle Rohr"},
+    };
+    CSizingDlg dlg;
+    RunModal(dlg, [&](QDialog&) {
+        EnterDuctFlowExample(dlg);
+        for (const Result& result : results)
+        {
+            QAccessibleInterface* pAccessible = QAccessible::queryAccessibleInterface(Control(dlg, result.nId));
+            ASSERT_NE(pAccessible, nullptr) << result.nId;
+            EXPECT_EQ(pAccessible->text(QAccessible::Name), QString::fromUtf8(result.text)) << result.nId;
+            EXPECT_EQ(pAccessible->text(QAccessible::Description), QString::fromUtf8(result.caption)) << result.nId;
+        }
     });
 }
