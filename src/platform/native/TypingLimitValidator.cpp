@@ -32,7 +32,8 @@ QValidator::State TypingLimitValidator::validate(QString& input, int& nPos) cons
     if (CodePointCount(input) <= nRoom)
         return Acceptable;
 
-    // Only an insertion in place of the selection can be cut to fit; Qt undoes anything else.
+    // Only an insertion in place of the selection can be cut to fit; any other change that
+    // grows the text past its room is refused.
     const QStringView before = QStringView(m_start.text).left(m_start.nSelStart);
     const QStringView after = QStringView(m_start.text).mid(m_start.nSelEnd);
     if (input.size() < before.size() + after.size() || !input.startsWith(before) || !input.endsWith(after))
