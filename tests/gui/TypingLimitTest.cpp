@@ -3,6 +3,7 @@
 
 #include "dialog/SizingDlg.h"
 #include "dialog/logic/ControlIds.h"
+#include "platform/native/TypingLimitValidator.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -171,4 +172,31 @@ TEST(TypingLimit, ProgramTextStaysWholeAndCanBeShortenedButNotLengthened)
         QTest::keyClicks(pSide1, "12");
         EXPECT_EQ(pSide1->text(), "27771");
     });
+}
+
+// Changes that no paste or key in these tests makes: Qt's undo, or an input method that
+// rewrites text before the caret, can grow a text in other places than the selection.
+TEST(TypingLimit, GrowthOutsideTheSelectionIsRefusedNotCut)
+{
+    struct Change
+    {
+        const char* name;
+        EditStart start;
+        const char* input;
+    };
+    const Change changes[] = {
+        {"grown before the caret", {QStringLiteral("250"), 3, 3}, "999250"},
+        {"grown after the selection", {QStringLiteral("2505"), 0, 1}, "125059"},
+        {"selection replaced and the rest changed", {QStringLiteral("250"), 0, 1}, "999991"},
+    };
+    TypingLimitValidator validator(nullptr);
+    validator.SetLimit(5);
+    for (const Change& change : changes)
+    {
+        validator.SetStart(change.start);
+        QString input = QString::fromUtf8(change.input);
+        int nPos = int(input.size());
+        EXPECT_EQ(validator.validate(input, nPos), QValidator::Invalid) << change.name;
+        EXPECT_EQ(input, QString::fromUtf8(change.input)) << change.name;
+    }
 }
