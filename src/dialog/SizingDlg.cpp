@@ -6,7 +6,6 @@
 #include "dialog/logic/FieldRoles.h"
 #include "dialog/logic/Recalculation.h"
 #include "dialog/logic/StartState.h"
-#include "numtext/FormatFixed.h"
 #include "physics/WallMaterials.h"
 #include "platform/DataExchange.h"
 
@@ -88,23 +87,32 @@ void CSizingDlg::DoDataExchange(CDataExchange* pDX)
 
 BOOL CSizingDlg::OnInitDialog()
 {
+    // The order matters. The first calculation reads its inputs from the edits, so the start
+    // values must reach them before it, and it returns the focus to m_pLastField, which must
+    // be set by then. The lists are filled after it: it sees both empty, and selecting their
+    // first entries reports no change, so nothing calculates twice. The roughness comes last,
+    // read back from the material list.
     CDialog::OnInitDialog();
 
     m_nBanner = kStartBanner;
+    // A dialog object that is shown again still holds the picture of its last run.
+    DeleteObject(m_hBanner);
     m_hBanner = LoadBitmap(BannerName(m_nBanner));
     m_banner.SetBitmap(m_hBanner);
     const HCURSOR hLinkCursor = LoadCursor(IDC_LINK_CURSOR);
     m_banner.SetLinkTarget(true, std::string(kMakerWebAddress)).SetHoverCursor(hLinkCursor);
 
-    m_dTemperature = kStartTemperature;
-    m_nMode = kStartMode;
-    m_bRound = 0;
-    m_bLitres = 0;
-    m_nMedium = kStartMedium;
-    m_strTemperature = FormatFixed(kStartTemperature, kDecimalsTemperature);
+    // The command line starts from the same record.
+    const CSizingRecord start = StartRecord();
+    m_dTemperature = start.m_dTemperature;
+    m_nMode = start.m_nMode;
+    m_bRound = start.m_bRound;
+    m_bLitres = start.m_bLitres;
+    m_nMedium = start.m_nMedium;
+    m_strTemperature = start.m_strTemperature;
     UpdateData(FALSE);
-    m_dVelocity = kStartVelocity;
-    m_strVelocity = FormatFixed(kStartVelocity, kDecimalsVelocity);
+    m_dVelocity = start.m_dVelocity;
+    m_strVelocity = start.m_strVelocity;
     UpdateData(FALSE);
 
     m_pLastField = GetDlgItem(kStartFocusField);

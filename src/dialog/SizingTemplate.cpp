@@ -61,9 +61,23 @@ constexpr ControlTemplate kControls[] = {
     {GroupBox, IDC_STATIC, "", 156, 96, 141, 29, 0},
     {Label, IDC_LBL_SIDE_RATIO, "Kanal-Seitenverhältnis", 163, 84, 72, 8, WS_GROUP},
     {Label, IDC_SIDE_RATIO, kPlaceholder, 236, 84, 59, 8, WS_GROUP},
-    {Picture, IDC_BANNER, "", 6, 128, 63, 27, 0},
+    {Picture, IDC_BANNER, "", 6, 128, 63, 27, 0, "Webseite des Herstellers öffnen"},
     {GroupBox, IDC_STATIC, "", 5, 124, 140, 32, 0},
+};
+
+// The Tab key passes over the radio buttons, so every switch has a key of its own.
+constexpr ControlShortcut kShortcuts[] = {
+    {IDC_MODE_FLOW, "Alt+1"}, {IDC_MODE_VELOCITY, "Alt+2"}, {IDC_MODE_DIMENSIONS, "Alt+3"},
+    {IDC_LITRES, "Alt+L"},    {IDC_ROUND, "Alt+R"},
+};
+
+// A result says what it is only through the caption over or beside it.
+constexpr ControlCaption kResultCaptions[] = {
+    {IDC_DUCT_SIZE, IDC_LBL_DUCT_GRADIENT}, {IDC_DUCT_GRADIENT, IDC_LBL_DUCT_GRADIENT},
+    {IDC_SIDE_RATIO, IDC_LBL_SIDE_RATIO},   {IDC_PIPE_SIZE, IDC_LBL_PIPE_GRADIENT},
+    {IDC_PIPE_GRADIENT, IDC_LBL_PIPE_GRADIENT},
 };
 } // namespace
 
-const DialogTemplate kSizingTemplate{IDD_SIZING, "Talvoro", kDialogWidth, kDialogHeight, kControls};
+const DialogTemplate kSizingTemplate{IDD_SIZING, "Talvoro",  kDialogWidth,   kDialogHeight,
+                                     kControls,  kShortcuts, kResultCaptions};

@@ -33,6 +33,22 @@ struct ControlTemplate
     std::string_view accessibleName = {};
 };
 
+// A key that a button carries and that clicks it, in Qt's portable notation ("Alt+1").
+// While the button is disabled the key does nothing at all.
+struct ControlShortcut
+{
+    int nId;
+    std::string_view keys;
+};
+
+// A control whose meaning the text of another control gives, such as a result and the
+// caption over it; a screen reader hears that text as the control's description.
+struct ControlCaption
+{
+    int nId;
+    int nCaptionId;
+};
+
 // A dialog template: a fixed-size dialog without minimise or maximise box. The controls
 // are in creation order, which is the tab order; the first one lies on top.
 struct DialogTemplate
@@ -42,4 +58,6 @@ struct DialogTemplate
     int cx;
     int cy;
     std::span<const ControlTemplate> controls;
+    std::span<const ControlShortcut> shortcuts = {};
+    std::span<const ControlCaption> captions = {};
 };

@@ -1,5 +1,6 @@
 #include "platform/WinApp.h"
 
+#include "platform/native/GermanQtTexts.h"
 #include "platform/native/ProgramIcon.h"
 
 #include <QApplication>
@@ -96,6 +97,7 @@ int AfxWinMain(int argc, char* argv[])
     // The program reads no command line, so Qt sees none either.
     int nArgs = argc > 0 ? 1 : 0;
     QApplication application(nArgs, argv);
+    LoadGermanQtTexts(application);
     QApplication::setWindowIcon(ProgramIcon());
 
     CWinApp* pApp = AfxGetApp();

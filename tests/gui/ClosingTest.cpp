@@ -3,6 +3,7 @@
 
 #include "app/SizingApp.h"
 #include "dialog/SizingDlg.h"
+#include "dialog/SizingTemplate.h"
 #include "dialog/logic/ControlIds.h"
 #include "platform/WinApp.h"
 
@@ -153,6 +154,11 @@ TEST(Application, HelpKeyShowsTheModesInAMessageBox)
         EXPECT_EQ(boxes.Seen()[0].title, ExpectedAppTitle());
         for (const char* mode : {"Volumenstrom berechnen", "Geschwindigkeit berechnen", "Kanalseite und Ø berechnen"})
             EXPECT_TRUE(boxes.Seen()[0].text.contains(QString::fromUtf8(mode))) << mode;
+        for (const ControlShortcut& shortcut : kSizingTemplate.shortcuts)
+        {
+            const QString keys = QString::fromUtf8(shortcut.keys.data(), qsizetype(shortcut.keys.size()));
+            EXPECT_TRUE(boxes.Seen()[0].text.contains(keys)) << keys.toStdString();
+        }
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         EXPECT_EQ(FocusedId(dlg), IDC_FLOW_M3H);
     });

@@ -1,3 +1,5 @@
+#include "platform/native/GermanQtTexts.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -21,6 +23,8 @@ int main(int argc, char* argv[])
     int nResult = 0;
     {
         QApplication application(argc, argv);
+        // As the program starts, so that the tests see Qt's texts as a user does.
+        LoadGermanQtTexts(application);
         testing::InitGoogleTest(&argc, argv);
         nResult = RUN_ALL_TESTS();
     }

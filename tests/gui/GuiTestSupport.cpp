@@ -16,6 +16,11 @@ namespace
 constexpr int kPollMilliseconds = 20;
 } // namespace
 
+void PrintTo(const QString& text, std::ostream* pOut)
+{
+    *pOut << '"' << text.toStdString() << '"';
+}
+
 int RunModal(CDialog& dlg, const std::function<void(QDialog&)>& body, int nSafetyMilliseconds)
 {
     QTimer safety;

@@ -9,11 +9,15 @@
 #include <QTimer>
 
 #include <functional>
+#include <ostream>
 #include <vector>
 
 class QComboBox;
 class QLineEdit;
 class QWidget;
+
+// Failures show a QString as its text, not as its UTF-16 units.
+void PrintTo(const QString& text, std::ostream* pOut);
 
 // The result RunModal's dialog ends with when the body left it open.
 inline constexpr int kLeftOpen = -2;

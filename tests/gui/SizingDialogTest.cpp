@@ -3,8 +3,13 @@
 
 #include "dialog/SizingDlg.h"
 #include "dialog/logic/ControlIds.h"
+#include "dialog/logic/Recalculation.h"
+#include "dialog/logic/StartState.h"
+#include "physics/WallMaterials.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -96,6 +101,34 @@ TEST(SizingDialog, FirstViewAfterStart)
         EXPECT_EQ(Combo(dlg, IDC_MATERIAL)->itemText(10), "Glatt");
         EXPECT_EQ(TextOf(dlg, IDC_CALC), "ENTER = Kanalseite und Ø berechnen");
         EXPECT_EQ(Rendered(Control(dlg, IDC_BANNER)), BannerPicture(1));
+    });
+}
+
+// The dialog starts from the record that the command line starts from, so the tests of
+// that record hold for the dialog too.
+TEST(SizingDialog, FirstViewIsWhatTheStartRecordShowsAfterItsFirstCalculation)
+{
+    CSizingRecord record = StartRecord();
+    RecalculateRecord(record, FieldTextsOf(record));
+    const std::pair<int, const std::string&> texts[] = {
+        {IDC_TEMPERATURE, record.m_strTemperature}, {IDC_FLOW_M3H, record.m_strFlowM3h},
+        {IDC_FLOW_LS, record.m_strFlowLs},          {IDC_VELOCITY, record.m_strVelocity},
+        {IDC_SIDE1, record.m_strSide1},             {IDC_SIDE2, record.m_strSide2},
+        {IDC_DIAMETER, record.m_strDiameter},       {IDC_DUCT_SIZE, record.m_strDuctSize},
+        {IDC_DUCT_GRADIENT, record.m_strDuctGradient}, {IDC_PIPE_SIZE, record.m_strPipeSize},
+        {IDC_PIPE_GRADIENT, record.m_strPipeGradient}, {IDC_SIDE_RATIO, record.m_strSideRatio},
+    };
+    const int modeIds[] = {IDC_MODE_FLOW, IDC_MODE_VELOCITY, IDC_MODE_DIMENSIONS};
+    CSizingDlg dlg;
+    RunModal(dlg, [&](QDialog&) {
+        for (const auto& [nId, text] : texts)
+            EXPECT_EQ(TextOf(dlg, nId).toStdString(), text) << nId;
+        for (int nMode = ModeFlow; nMode <= ModeDimensions; ++nMode)
+            EXPECT_EQ(IsChecked(dlg, modeIds[nMode]), nMode == record.m_nMode) << modeIds[nMode];
+        EXPECT_EQ(IsChecked(dlg, IDC_ROUND), record.m_bRound != 0);
+        EXPECT_EQ(IsChecked(dlg, IDC_LITRES), record.m_bLitres != 0);
+        EXPECT_EQ(Combo(dlg, IDC_MEDIUM)->currentIndex(), record.m_nMedium);
+        EXPECT_EQ(WallRoughness(Combo(dlg, IDC_MATERIAL)->currentIndex()), record.m_dRoughness);
     });
 }
 
@@ -265,5 +298,33 @@ TEST(SizingDialog, ReadOnlyResultCanBeSelectedAndCopiedButNotTyped)
         PressEnter();
         EXPECT_EQ(FocusedId(dlg), IDC_FLOW_LS);
         EXPECT_TRUE(HasWholeTextSelected(pFlowLs));
+    });
+}
+
+TEST(SizingDialog, ScreenReadersHearEachResultWithItsCaption)
+{
+    struct Result
+    {
+        int nId;
+        const char* text;
+        const char* caption;
+    };
+    const Result results[] = {
+        {IDC_DUCT_SIZE, "(400×200) mm", "Druckgefälle Kanal"},
+        {IDC_DUCT_GRADIENT, "= 0.61 Pa/m", "Druckgefälle Kanal"},
+        {IDC_SIDE_RATIO, "1:2.00", "Kanal-Seitenverhältnis"},
+        {IDC_PIPE_SIZE, "Ø319 mm", "Druckgefälle Rohr"},
+        {IDC_PIPE_GRADIENT, "= 0.49 Pa/m", "Druckgefälle Rohr"},
+    };
+    CSizingDlg dlg;
+    RunModal(dlg, [&](QDialog&) {
+        EnterDuctFlowExample(dlg);
+        for (const Result& result : results)
+        {
+            QAccessibleInterface* pAccessible = QAccessible::queryAccessibleInterface(Control(dlg, result.nId));
+            ASSERT_NE(pAccessible, nullptr) << result.nId;
+            EXPECT_EQ(pAccessible->text(QAccessible::Name), QString::fromUtf8(result.text)) << result.nId;
+            EXPECT_EQ(pAccessible->text(QAccessible::Description), QString::fromUtf8(result.caption)) << result.nId;
+        }
     });
 }

@@ -133,3 +133,28 @@ TEST(SizingTemplate, ScreenReadersNameEveryFieldListAndSwitch)
             EXPECT_EQ(SpokenName(Control(dlg, named.nId)), QString::fromUtf8(named.name)) << named.nId;
     });
 }
+
+TEST(SizingTemplate, ScreenReadersHearEachSwitchsShortcutAndTheBannersPurpose)
+{
+    struct Described
+    {
+        int nId;
+        const char* description;
+    };
+    const Described shortcuts[] = {
+        {IDC_MODE_FLOW, "Tastenkürzel Alt+1"}, {IDC_MODE_VELOCITY, "Tastenkürzel Alt+2"},
+        {IDC_MODE_DIMENSIONS, "Tastenkürzel Alt+3"}, {IDC_LITRES, "Tastenkürzel Alt+L"},
+        {IDC_ROUND, "Tastenkürzel Alt+R"},
+    };
+    CSizingDlg dlg;
+    RunModal(dlg, [&](QDialog&) {
+        for (const Described& described : shortcuts)
+        {
+            QAccessibleInterface* pAccessible = QAccessible::queryAccessibleInterface(Control(dlg, described.nId));
+            ASSERT_NE(pAccessible, nullptr) << described.nId;
+            EXPECT_EQ(pAccessible->text(QAccessible::Description), QString::fromUtf8(described.description))
+                << described.nId;
+        }
+        EXPECT_EQ(SpokenName(Control(dlg, IDC_BANNER)), "Webseite des Herstellers öffnen");
+    });
+}

@@ -1,5 +1,6 @@
 // Ten thousand recalculations in one dialog: drawing objects and memory must stay flat, the
-// banner must keep its order, and the dialog must still calculate right at the end.
+// banner must keep its order, and the dialog must still calculate right at the end. Then the
+// same dialog object runs again, as often as it runs, with the same drawing objects.
 #include "GuiTestSupport.h"
 
 #include "dialog/SizingDlg.h"
@@ -38,6 +39,8 @@ constexpr int kRecalculations = 10000;
 constexpr int kWarmUpRecalculations = 100;
 // Far above the noise of Qt's caches and the allocator (tens of KiB); a leak of about 1 KiB per run reaches it.
 constexpr long kRssGrowthBoundKiB = 10000;
+// Runs of the same dialog object: a picture kept from an earlier run would show from the second on.
+constexpr int kModalRuns = 3;
 // Long enough for the whole soak under the sanitizers; the harness's default is for short tests.
 constexpr int kSoakSafetyMilliseconds = 540000;
 
@@ -139,7 +142,7 @@ void EnterDuctFlowExample(CWnd& dlg)
 }
 } // namespace
 
-TEST(Soak, TenThousandRecalculationsLeaveDrawingObjectsMemoryAndTheBannerOrderAsTheyWere)
+TEST(Soak, TenThousandRecalculationsAndFurtherRunsLeaveDrawingObjectsMemoryAndTheBannerOrderAsTheyWere)
 {
     std::array<QImage, kBannerCount> banners;
     for (int n = 1; n <= kBannerCount; ++n)
@@ -148,9 +151,11 @@ TEST(Soak, TenThousandRecalculationsLeaveDrawingObjectsMemoryAndTheBannerOrderAs
     const GdiObjectCounts beforeDialog = GetGdiObjectCounts();
     {
         CSizingDlg dlg;
+        GdiObjectCounts firstShown;
         RunModal(
             dlg,
             [&](QDialog&) {
+                firstShown = GetGdiObjectCounts();
                 QWidget* pBanner = Control(dlg, IDC_BANNER);
                 GdiObjectCounts warm;
                 long nWarmRss = 0;
@@ -196,6 +201,20 @@ TEST(Soak, TenThousandRecalculationsLeaveDrawingObjectsMemoryAndTheBannerOrderAs
                 EXPECT_EQ(TextOf(dlg, IDC_FLOW_M3H), "1008");
             },
             kSoakSafetyMilliseconds);
+
+        // The same dialog object shown again holds what it held the first time, and keeps it.
+        const GdiObjectCounts afterFirstRun = GetGdiObjectCounts();
+        for (int nRun = 2; nRun <= kModalRuns; ++nRun)
+        {
+            RunModal(dlg, [&](QDialog&) {
+                EXPECT_EQ(GetGdiObjectCounts(), firstShown) << "shown for the " << nRun << ". time";
+                for (int nAction = 1; nAction <= kWarmUpRecalculations; ++nAction)
+                    RecalculateByUserAction(dlg, nAction);
+                EnterDuctFlowExample(dlg);
+                EXPECT_EQ(TextOf(dlg, IDC_DUCT_GRADIENT), "= 0.61 Pa/m");
+            });
+            EXPECT_EQ(GetGdiObjectCounts(), afterFirstRun) << "closed for the " << nRun << ". time";
+        }
     }
     EXPECT_EQ(GetGdiObjectCounts(), beforeDialog) << "every drawing object of the dialog is gone with it";
 }

@@ -16,7 +16,19 @@ Qt::FocusPolicy FocusPolicyOf(DWORD dwStyle)
 EditWindow::EditWindow(QWidget* pParent, NotificationSink& sink, int nId, DWORD dwStyle)
     : QLineEdit(pParent), NativeWindow(nId, dwStyle), m_sink(sink), m_limit(this)
 {
-    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { m_limit.SetPrevious(text); });
+    // Qt's validator sees only the text after a change; what the change replaced is the
+    // selection before it, which these signals report only once the change is through.
+    const auto rememberStart = [this] { m_limit.SetStart(Start()); };
+    connect(this, &QLineEdit::textChanged, this, rememberStart);
+    connect(this, &QLineEdit::selectionChanged, this, rememberStart);
+    connect(this, &QLineEdit::cursorPositionChanged, this, rememberStart);
+}
+
+EditStart EditWindow::Start() const
+{
+    if (!hasSelectedText())
+        return {text(), cursorPosition(), cursorPosition()};
+    return {text(), selectionStart(), selectionEnd()};
 }
 
 LRESULT EditWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)

@@ -40,6 +40,8 @@ protected:
     void focusInEvent(QFocusEvent* pEvent) override;
 
 private:
+    EditStart Start() const;
+
     NotificationSink& m_sink;
     TypingLimitValidator m_limit;
 };

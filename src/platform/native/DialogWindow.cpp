@@ -4,11 +4,22 @@
 #include "platform/native/DialogUnits.h"
 #include "platform/native/GdiObjectsImpl.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QKeyEvent>
 
+#include <algorithm>
+
 namespace
 {
+// How a screen reader hears a button's shortcut where Qt does not tell it.
+constexpr std::string_view kShortcutDescription = "Tastenkürzel ";
+
+QString FromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
 // A closed drop-down list is as high as the font needs; the template's height is that of the open list.
 int OpenListRows(int nOpenHeight, int nClosedHeight, int nRowHeight)
 {
@@ -22,8 +33,10 @@ DialogWindow::DialogWindow(const DialogTemplate& dialogTemplate, QWidget* pParen
       NativeWindow(dialogTemplate.nId, 0)
 {
     setFont(ToQFont(GetDefaultGuiFont()));
-    setWindowTitle(QString::fromUtf8(dialogTemplate.caption.data(), qsizetype(dialogTemplate.caption.size())));
+    setWindowTitle(FromUtf8(dialogTemplate.caption));
     CreateControls(dialogTemplate);
+    SetShortcuts(dialogTemplate.shortcuts);
+    SetCaptions(dialogTemplate.captions);
 }
 
 void DialogWindow::CreateControls(const DialogTemplate& dialogTemplate)
@@ -38,7 +51,7 @@ void DialogWindow::CreateControls(const DialogTemplate& dialogTemplate)
     {
         if ((control.dwStyle & WS_GROUP) != 0)
             pRadioGroup = nullptr;
-        const QString text = QString::fromUtf8(control.text.data(), qsizetype(control.text.size()));
+        const QString text = FromUtf8(control.text);
         QRect geometry = DialogUnitsToPixels(control.x, control.y, control.cx, control.cy, units);
         NativeWindow* pWindow = nullptr;
         switch (control.kind)
@@ -92,14 +105,14 @@ void DialogWindow::CreateControls(const DialogTemplate& dialogTemplate)
         }
 
         QWidget& widget = pWindow->Widget();
+        widget.installEventFilter(this);
         widget.setGeometry(geometry);
         if (control.kind != ControlKind::Label && control.kind != ControlKind::Picture && control.kind != ControlKind::GroupBox)
             widget.setFocusPolicy(FocusPolicyOf(control.dwStyle));
         if (!text.isEmpty())
             pWindow->SetText(text.toStdString());
         if (!control.accessibleName.empty())
-            widget.setAccessibleName(
-                QString::fromUtf8(control.accessibleName.data(), qsizetype(control.accessibleName.size())));
+            widget.setAccessibleName(FromUtf8(control.accessibleName));
         m_controls.push_back(pWindow);
     }
 
@@ -129,6 +142,49 @@ void DialogWindow::CreateControls(const DialogTemplate& dialogTemplate)
     }
     for (QGroupBox* pFrame : frames)
         pFrame->lower();
+}
+
+void DialogWindow::SetShortcuts(std::span<const ControlShortcut> shortcuts)
+{
+    for (const ControlShortcut& shortcut : shortcuts)
+    {
+        NativeWindow* pWindow = FindControl(shortcut.nId);
+        auto* pButton = pWindow != nullptr ? qobject_cast<QAbstractButton*>(&pWindow->Widget()) : nullptr;
+        if (pButton == nullptr)
+            continue;
+        const QKeySequence keys = QKeySequence::fromString(FromUtf8(shortcut.keys), QKeySequence::PortableText);
+        pButton->setShortcut(keys);
+        // Qt tells a screen reader the shortcut of a push button, not that of a box or a radio button.
+        pButton->setAccessibleDescription(FromUtf8(kShortcutDescription) + keys.toString(QKeySequence::NativeText));
+        m_shortcuts.push_back(keys);
+    }
+}
+
+void DialogWindow::SetCaptions(std::span<const ControlCaption> captions)
+{
+    for (const ControlCaption& caption : captions)
+    {
+        NativeWindow* pWindow = FindControl(caption.nId);
+        NativeWindow* pCaption = FindControl(caption.nCaptionId);
+        if (pWindow != nullptr && pCaption != nullptr)
+            pWindow->Widget().setAccessibleDescription(QString::fromStdString(pCaption->Text()));
+    }
+}
+
+bool DialogWindow::IsShortcut(const QKeyEvent& event) const
+{
+    // Qt's shortcuts match a key of the number pad like the same key elsewhere.
+    const QKeySequence key(QKeyCombination(event.modifiers() & ~Qt::KeypadModifier, Qt::Key(event.key())));
+    return std::find(m_shortcuts.begin(), m_shortcuts.end(), key) != m_shortcuts.end();
+}
+
+bool DialogWindow::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    // A shortcut reaches a control as a key only while its button is disabled, and must not
+    // then type into an edit or pick an entry of a list.
+    if (pEvent->type() == QEvent::KeyPress && IsShortcut(*static_cast<QKeyEvent*>(pEvent)))
+        return true;
+    return QDialog::eventFilter(pWatched, pEvent);
 }
 
 void DialogWindow::Notify(int nId, UINT nCode)

@@ -5,7 +5,9 @@
 #include "platform/native/NativeWindow.h"
 
 #include <QDialog>
+#include <QKeySequence>
 
+#include <span>
 #include <vector>
 
 // A dialog window built from a template: its controls in creation order, sized and placed
@@ -31,10 +33,15 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
     void CreateControls(const DialogTemplate& dialogTemplate);
+    void SetShortcuts(std::span<const ControlShortcut> shortcuts);
+    void SetCaptions(std::span<const ControlCaption> captions);
+    bool IsShortcut(const QKeyEvent& event) const;
 
     std::vector<NativeWindow*> m_controls;
+    std::vector<QKeySequence> m_shortcuts;
     bool m_bEnded = false;
 };

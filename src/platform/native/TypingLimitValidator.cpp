@@ -27,29 +27,27 @@ qsizetype PrefixLength(QStringView text, int nCodePoints)
 
 QValidator::State TypingLimitValidator::validate(QString& input, int& nPos) const
 {
-    const int nNew = CodePointCount(input);
-    const int nPrevious = CodePointCount(m_previous);
-    const int nRoom = std::max(m_nLimit, nPrevious);
-    if (nNew <= nRoom)
+    // A text the program made longer than the limit may keep its length, no more.
+    const int nRoom = std::max(m_nLimit, CodePointCount(m_start.text));
+    if (CodePointCount(input) <= nRoom)
         return Acceptable;
 
-    // The change grew the text past the room: keep of the inserted part what fits.
-    qsizetype nPrefix = 0;
-    const qsizetype nCommon = std::min(input.size(), m_previous.size());
-    while (nPrefix < nCommon && input[nPrefix] == m_previous[nPrefix])
-        ++nPrefix;
-    qsizetype nSuffix = 0;
-    while (nSuffix < nCommon - nPrefix && input[input.size() - 1 - nSuffix] == m_previous[m_previous.size() - 1 - nSuffix])
-        ++nSuffix;
-    if (nPrefix > 0 && input[nPrefix - 1].isHighSurrogate())
-        --nPrefix;
-
-    const QStringView inserted = QStringView(input).mid(nPrefix, input.size() - nPrefix - nSuffix);
-    const int nKept = nRoom - (nNew - CodePointCount(inserted));
+    // Only an insertion in place of the selection can be cut to fit; any other change that
+    // grows the text past its room is refused.
+    const QStringView before = QStringView(m_start.text).left(m_start.nSelStart);
+    const QStringView after = QStringView(m_start.text).mid(m_start.nSelEnd);
+    if (input.size() < before.size() + after.size() || !input.startsWith(before) || !input.endsWith(after))
+        return Invalid;
+    const QStringView inserted = QStringView(input).mid(before.size(), input.size() - before.size() - after.size());
+    // Never more than the limit itself, also over the whole of a longer text.
+    const int nKept = std::min(nRoom - CodePointCount(before) - CodePointCount(after), m_nLimit);
     if (nKept <= 0)
         return Invalid;
-    const QString kept = inserted.left(PrefixLength(inserted, nKept)).toString();
-    input = input.left(nPrefix) + kept + input.right(nSuffix);
-    nPos = int(nPrefix + kept.size());
+
+    const QStringView kept = inserted.left(PrefixLength(inserted, nKept));
+    QString fitted = before.toString();
+    fitted.append(kept).append(after);
+    input = fitted;
+    nPos = int(before.size() + kept.size());
     return Acceptable;
 }

@@ -3,9 +3,21 @@
 #include <QString>
 #include <QValidator>
 
+#include <utility>
+
+// The text of an edit and its selection, or its caret where start and end are equal, in
+// UTF-16 positions: what the user's next change starts from.
+struct EditStart
+{
+    QString text;
+    int nSelStart = 0;
+    int nSelEnd = 0;
+};
+
 // Keeps the user from typing or pasting more than a number of characters into an edit.
-// It compares each change with the text before it, so a longer text that the program set
-// stays whole and can still be shortened; a paste is cut to what fits.
+// A change replaces the selection the edit had before it; an insertion that does not fit
+// keeps the longest start of the inserted text that does. A longer text that the program
+// set stays whole and can still be shortened, but the user never makes it longer.
 class TypingLimitValidator final : public QValidator
 {
 public:
@@ -13,13 +25,13 @@ public:
 
     void SetLimit(int nChars) { m_nLimit = nChars; }
     int Limit() const { return m_nLimit; }
-    void SetPrevious(const QString& text) { m_previous = text; }
+    void SetStart(EditStart start) { m_start = std::move(start); }
 
     State validate(QString& input, int& nPos) const override;
 
 private:
     int m_nLimit = 0;
-    QString m_previous;
+    EditStart m_start;
 };
 
 // Characters as the user counts them: Unicode code points, not UTF-16 units or bytes.
