@@ -116,7 +116,7 @@ void AppendCsvRow(std::string& out, const BatchColumns& columns, const CsvRecord
     }
     if (outcome.result)
     {
-        for (const std::string_view text : FieldTexts(outcome.result->record))
+        for (const std::string_view text : FieldTextsOf(outcome.result->record))
         {
             AppendCsvField(out, text);
             out += ',';

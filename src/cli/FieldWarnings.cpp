@@ -5,24 +5,13 @@
 #include "dialog/logic/FieldRoles.h"
 #include "numtext/ReadDecimalText.h"
 
-namespace
-{
-// The temperature is read in every mode; the other fields follow kRoleEditIds.
-constexpr std::size_t kTemperatureField = 0;
-
-bool IsReadField(const std::optional<FieldRoles>& roles, std::size_t field)
-{
-    return field == kTemperatureField || (roles && !roles->readOnly[field - 1]);
-}
-} // namespace
-
 std::vector<FieldWarning> FieldWarnings(const CalculationRequest& request)
 {
     std::vector<FieldWarning> warnings;
-    const std::optional<FieldRoles> roles = FieldRolesFor(request.mode, request.round, request.litres);
+    const SizingFieldSet fieldsRead = FieldsReadFor(request.mode, request.round, request.litres);
     for (std::size_t field = 0; field < kFieldCount; ++field)
     {
-        if (!request.fieldTexts[field] || !IsReadField(roles, field))
+        if (!request.fieldTexts[field] || !fieldsRead[field])
             continue;
         const std::string_view text = *request.fieldTexts[field];
         const DecimalScan scan = ScanDecimalText(text);
