@@ -161,6 +161,29 @@ TEST(Batch, WarningsGoIntoTheirColumnAndTheRunSucceeds)
     EXPECT_FALSE(lines[0].contains("error"));
 }
 
+TEST(Batch, FieldsNotReadAndAChangedTemperatureAreWarnedInTheirRow)
+{
+    const std::string input = "mode,litres,flow_m3h,flow_ls,temperature,side1,side2\n"
+                              "velocity,yes,1000,100,-150,400,200\n"
+                              "velocity,no,1000,,20,400,200\n";
+    const std::string warning = "line 2, column temperature: '-150' is read as 100.0: the sign is dropped and the "
+                                "temperature is kept within 0 to 100 °C; line 2, column flow_m3h is not read: the "
+                                "flow is entered in l/s (set litres to 0)";
+    const ToolRun csv = RunInProcess({"--batch", "-"}, input);
+    EXPECT_EQ(csv.status, 0);
+    EXPECT_EQ(csv.err, "");
+    const std::vector<std::vector<std::string>> rows = CsvRows(csv.out);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1][7 + kWarningOffset], warning);
+    EXPECT_EQ(rows[1][7 + 3], "1.25"); // 100 l/s through 400 × 200 mm
+    EXPECT_EQ(rows[2][7 + kWarningOffset], "");
+
+    const std::vector<nlohmann::json> lines = JsonLines(RunInProcess({"--batch", "-", "--json"}, input).out);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].at("warning"), warning);
+    EXPECT_FALSE(lines[1].contains("warning"));
+}
+
 TEST(Batch, AHeaderAloneGivesNoRows)
 {
     const ToolRun csv = RunInProcess({"--batch", "-"}, "id,velocity\r\n");
