@@ -184,6 +184,25 @@ TEST(Batch, FieldsNotReadAndAChangedTemperatureAreWarnedInTheirRow)
     EXPECT_FALSE(lines[1].contains("warning"));
 }
 
+// Names that only resemble the output's are columns like any other.
+TEST(Batch, NamesLikeTheOutputsArePassedThrough)
+{
+    const ToolRun run = RunInProcess({"--batch", "-"}, "errors,out,output,warnings2\na,b,c,d\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(CsvRows(run.out).at(1).at(3), "d");
+}
+
+// Yesterday's output fed back in is refused by the name of its first output column.
+TEST(Batch, ItsOwnOutputIsRefusedAsInput)
+{
+    const ToolRun first = RunInProcess({"--batch", "-"}, "id,velocity\nA,3\n");
+    ASSERT_EQ(first.status, 0);
+    const ToolRun second = RunInProcess({"--batch", "-"}, first.out);
+    EXPECT_EQ(second.status, 2);
+    EXPECT_EQ(second.err, "talvoro-calc: malformed header: column 'out_temperature' (column 3) is reserved: the "
+                          "output adds its own error, warning and out_* columns; rename or remove it\n");
+}
+
 TEST(Batch, AHeaderAloneGivesNoRows)
 {
     const ToolRun csv = RunInProcess({"--batch", "-"}, "id,velocity\r\n");
@@ -234,6 +253,15 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderCase{"input_twice", "velocity,id,VELOCITY \n1,2,3\n",
                    "malformed header: column 'velocity' appears twice, as columns 1 and 3"},
         HeaderCase{"name_twice", "note,id,note\n", "malformed header: column 'note' appears twice, as columns 1 and 3"},
+        HeaderCase{"output_text_column", "id,out_temperature\n1,20\n",
+                   "malformed header: column 'out_temperature' (column 2) is reserved: the output adds its own error, "
+                   "warning and out_* columns; rename or remove it"},
+        HeaderCase{"output_error_column", " Error ,id\n", "malformed header: column ' Error ' (column 1) is "
+                   "reserved: the output adds its own error, warning and out_* columns; rename or remove it"},
+        HeaderCase{"output_warning_column", "id,warning\n", "malformed header: column 'warning' (column 2) is "
+                   "reserved: the output adds its own error, warning and out_* columns; rename or remove it"},
+        HeaderCase{"output_prefix", "OUT_note\n", "malformed header: column 'OUT_note' (column 1) is reserved: the "
+                   "output adds its own error, warning and out_* columns; rename or remove it"},
         HeaderCase{"too_long", std::string(kMaxRecordBytes + 1, 'x') + "\n1\n",
                    "malformed header: line 1: record longer than 1048576 bytes"}),
     [](const testing::TestParamInfo<HeaderCase>& info) { return info.param.name; });
