@@ -1,5 +1,7 @@
 #include "cli/CommandLine.h"
 
+#include "cli/QuotedText.h"
+#include "cli/Separator.h"
 #include "cli/Tool.h"
 #include "physics/WallMaterials.h"
 
@@ -144,6 +146,12 @@ std::variant<CommandLine, CommandLineExit> ParseCommandLine(int argc, const char
     CLI::Option* batch = app.add_option("--batch", batchPath, "CSV file to calculate row by row, - for standard input")
                 ->type_name("FILE");
     valueOptions.push_back(batch);
+    std::string separatorName;
+    CLI::Option* separator =
+        app.add_option("--separator", separatorName,
+                       "CSV separator of --batch; by default ';' when the header has ';' and no ',', else ','")
+            ->type_name(",|;|tab");
+    valueOptions.push_back(separator);
     app.get_formatter()->column_width(kHelpColumnWidth);
 
     try
@@ -177,5 +185,14 @@ std::variant<CommandLine, CommandLineExit> ParseCommandLine(int argc, const char
     }
     if (batch->count() > 0)
         commandLine.batch = std::move(batchPath);
+    if (separator->count() > 0)
+    {
+        if (batch->count() == 0)
+            return CommandLineExit{kExitUsage, "--separator needs --batch"};
+        commandLine.separator = SeparatorOfName(separatorName);
+        if (!commandLine.separator)
+            return CommandLineExit{kExitUsage, "--separator: unknown separator " + QuotedText(separatorName) +
+                                                   "; use ',', ';' or tab"};
+    }
     return commandLine;
 }
