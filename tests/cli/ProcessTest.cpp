@@ -132,7 +132,8 @@ TEST(Process, HelpAndVersionGoToStandardOutputWithStatusZero)
     const ToolRun help = RunAsProcess({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
-    for (const char* part : {"Usage: talvoro-calc", "--flow-m3h", "Examples:", "Exit status:", "9   Gußeisen"})
+    for (const char* part : {"Usage: talvoro-calc", "--flow-m3h", "--separator ,|;|tab", "Examples:", "Exit status:",
+                             "9   Gußeisen"})
         EXPECT_NE(help.out.find(part), std::string::npos) << part;
 
     const ToolRun version = RunAsProcess({"--version"});
