@@ -119,6 +119,14 @@ bool CsvReader::Next(CsvRecord& record)
     return true;
 }
 
+// Carriage returns are handled in two places: Take holds one back until the next byte shows
+// what it is, and Process treats one it is handed as text.
+//
+//   the CR stands               next byte       what happens
+//   inside a quoted field       any             Take hands it on; Process keeps it as text
+//   outside a quoted field      LF              Take drops it; the LF ends the record
+//   outside a quoted field      any other       Take hands it to Process as text, then the byte
+//   outside a quoted field      end of input    Next drops it; the last line ends there
 bool CsvReader::Take(char c)
 {
     if (m_pendingCarriageReturn)
