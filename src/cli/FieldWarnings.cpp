@@ -37,12 +37,17 @@ bool DropsSign(std::string_view text, const DecimalScan& scan)
     return scan.begin < scan.end && text[scan.begin] == '-';
 }
 
-// The temperature read differs from the number given: its sign is dropped, or it is kept
-// within the range of the physics.
+// The calculation kept the temperature within the range of the physics.
+bool WasLimited(const DecimalScan& scan, const CSizingRecord& record)
+{
+    return std::fabs(scan.value) != record.m_dTemperature;
+}
+
+// The temperature read differs from the number given.
 void AddTemperatureWarning(std::vector<FieldWarning>& warnings, std::string_view text, const DecimalScan& scan,
                            const CSizingRecord& record)
 {
-    if (DropsSign(text, scan) || std::fabs(scan.value) != record.m_dTemperature)
+    if (DropsSign(text, scan) || WasLimited(scan, record))
         warnings.push_back({static_cast<std::size_t>(FieldTemperature), text, FieldWarningKind::TemperatureChanged});
 }
 
@@ -53,7 +58,7 @@ std::string TemperatureChange(const FieldWarning& warning, const CSizingRecord& 
     const bool signDropped = DropsSign(warning.text, scan);
     if (signDropped)
         description += "the sign is dropped";
-    if (std::fabs(scan.value) != record.m_dTemperature)
+    if (WasLimited(scan, record))
     {
         if (signDropped)
             description += " and ";
