@@ -7,6 +7,7 @@
 #include "cli/FieldWarnings.h"
 #include "cli/JsonReport.h"
 #include "cli/Request.h"
+#include "cli/Separator.h"
 #include "cli/TextMatch.h"
 
 #include <algorithm>
@@ -28,10 +29,16 @@ struct RowOutcome
     std::string warning;
 };
 
-std::string Located(std::size_t line, std::string_view column, std::string_view message)
+std::string Where(std::size_t line, std::string_view column)
 {
     std::string text = "line " + std::to_string(line) + ", column ";
     text += column;
+    return text;
+}
+
+std::string Located(std::size_t line, std::string_view column, std::string_view message)
+{
+    std::string text = Where(line, column);
     text += ": ";
     text += message;
     return text;
@@ -67,11 +74,12 @@ RowOutcome CalculateRow(const BatchColumns& columns, const CsvRecord& record)
     }
 
     outcome.result = Calculate(request);
-    for (const FieldWarning& warning : FieldWarnings(request))
+    for (const FieldWarning& warning : FieldWarnings(request, outcome.result->record))
     {
         if (!outcome.warning.empty())
             outcome.warning += "; ";
-        outcome.warning += Located(record.line, kFieldKeys[warning.field], DescribeWarning(warning));
+        outcome.warning += WarningText(warning, Where(record.line, kFieldKeys[warning.field]), request,
+                                       outcome.result->record, InputSpelling::Column);
     }
     return outcome;
 }
@@ -81,59 +89,60 @@ std::string_view CellOrEmpty(const CsvRecord& record, std::size_t column)
     return column < record.fields.size() ? record.fields[column] : std::string_view{};
 }
 
-void AppendCsvHeader(std::string& out, const BatchColumns& columns)
+void AppendCsvHeader(std::string& out, const BatchColumns& columns, char separator)
 {
     for (const std::string& name : columns.names)
     {
-        AppendCsvField(out, name);
-        out += ',';
+        AppendCsvField(out, name, separator);
+        out += separator;
     }
     for (const std::string_view key : kFieldKeys)
     {
         out += kOutputColumnPrefix;
         out += key;
-        out += ',';
+        out += separator;
     }
     for (const std::string_view key : kResultKeys)
     {
         out += kOutputColumnPrefix;
         out += key;
-        out += ',';
+        out += separator;
     }
     out += kErrorColumn;
-    out += ',';
+    out += separator;
     out += kWarningColumn;
     out += '\n';
 }
 
 // The input's cells, padded or cut to the header's columns so that the output stays aligned.
-void AppendCsvRow(std::string& out, const BatchColumns& columns, const CsvRecord& record, const RowOutcome& outcome)
+void AppendCsvRow(std::string& out, const BatchColumns& columns, const CsvRecord& record, const RowOutcome& outcome,
+                  char separator)
 {
     for (std::size_t i = 0; i < columns.names.size(); ++i)
     {
-        AppendCsvField(out, CellOrEmpty(record, i));
-        out += ',';
+        AppendCsvField(out, CellOrEmpty(record, i), separator);
+        out += separator;
     }
     if (outcome.result)
     {
-        for (const std::string_view text : FieldTexts(outcome.result->record))
+        for (const std::string_view text : FieldTextsOf(outcome.result->record))
         {
-            AppendCsvField(out, text);
-            out += ',';
+            AppendCsvField(out, text, separator);
+            out += separator;
         }
         for (const std::string_view text : ResultTexts(outcome.result->record))
         {
-            AppendCsvField(out, text);
-            out += ',';
+            AppendCsvField(out, text, separator);
+            out += separator;
         }
     }
     else
     {
-        out.append(kFieldCount + kResultCount, ',');
+        out.append(kFieldCount + kResultCount, separator);
     }
-    AppendCsvField(out, outcome.error);
-    out += ',';
-    AppendCsvField(out, outcome.warning);
+    AppendCsvField(out, outcome.error, separator);
+    out += separator;
+    AppendCsvField(out, outcome.warning, separator);
     out += '\n';
 }
 
@@ -185,10 +194,21 @@ void Flush(std::string& buffer, std::ostream& output)
 }
 } // namespace
 
-BatchSummary RunBatch(std::istream& input, std::ostream& output, BatchFormat format)
+BatchSummary RunBatch(std::istream& input, std::ostream& output, BatchFormat format, std::optional<char> separator)
 {
     BatchSummary summary;
     CsvReader reader(input);
+    if (!separator)
+    {
+        std::variant<char, std::string> chosen = ChooseSeparator(reader.PreviewFirstRecord());
+        if (const std::string* problem = std::get_if<std::string>(&chosen))
+        {
+            summary.headerError = "malformed header: " + *problem;
+            return summary;
+        }
+        separator = std::get<char>(chosen);
+    }
+    reader.SetSeparator(*separator);
     CsvRecord record;
     if (!reader.Next(record))
     {
@@ -211,7 +231,7 @@ BatchSummary RunBatch(std::istream& input, std::ostream& output, BatchFormat for
     std::string buffer;
     JsonRowWriter jsonWriter(columns, buffer);
     if (format == BatchFormat::Csv)
-        AppendCsvHeader(buffer, columns);
+        AppendCsvHeader(buffer, columns, *separator);
     while (reader.Next(record))
     {
         ++summary.rows;
@@ -219,7 +239,7 @@ BatchSummary RunBatch(std::istream& input, std::ostream& output, BatchFormat for
         if (!outcome.error.empty())
             ++summary.failedRows;
         if (format == BatchFormat::Csv)
-            AppendCsvRow(buffer, columns, record, outcome);
+            AppendCsvRow(buffer, columns, record, outcome, *separator);
         else
             jsonWriter.Append(record, summary.rows, outcome);
         if (buffer.size() >= kFlushBytes)

@@ -1,9 +1,13 @@
 #include "cli/CommandLine.h"
 
+#include "cli/QuotedText.h"
+#include "cli/Separator.h"
 #include "cli/Tool.h"
 #include "physics/WallMaterials.h"
 
 #include <CLI/CLI.hpp>
+
+#include <algorithm>
 
 namespace
 {
@@ -22,8 +26,10 @@ Modes:
   material 0, velocity 3.50, every other field empty.
   Numbers are read as the dialog reads them: '3,5' is 3.5, text after a number is
   ignored (with a warning), and a text without a number reads as 0 (with a warning).
+  A given field that the mode and flags do not read is shown as a result, and a
+  temperature loses its sign and is kept within 0 to 100 °C, each with a warning.
 
-Materials (index or name, case ignored, "ss" for the sharp s):
+Materials (index or name, case ignored, "ss" for the sharp s, "verrostet" for "verostet"):
 )";
 
 constexpr std::string_view kBatchAndExamples = R"(
@@ -31,9 +37,12 @@ Batch (--batch FILE, or - for standard input):
   CSV with a header naming any of the columns mode, round, litres, medium, material,
   temperature, flow_m3h, flow_ls, velocity, side1, side2, diameter; a blank cell or a
   missing column keeps the start value, round and litres take 1/0, true/false or yes/no,
-  and any other column (an id, say) is passed through. Output: one row per input row, in
-  order: the input's columns, out_temperature ... out_diameter, out_duct_size,
-  out_duct_gradient, out_pipe_size, out_pipe_gradient, out_side_ratio, error, warning.
+  and any other column (an id, say) is passed through, except error, warning and out_*,
+  which the output adds. Fields are separated by ';' when the header holds a ';' and no
+  ',' outside quotes, else by ','; --separator sets ',', ';' or tab. Output: one row per
+  input row, in order, with the input's separator: the input's columns, out_temperature
+  ... out_diameter, out_duct_size, out_duct_gradient, out_pipe_size, out_pipe_gradient,
+  out_side_ratio, error, warning.
   With --json: one JSON object per line, with row, input, fields, results, values, and
   error or warning where they apply. Records longer than 1 MiB are reported as errors.
 
@@ -48,6 +57,7 @@ Examples:
   talvoro-calc --flow-ls 100 --litres --velocity 4 --side2 200 --material Gusseisen --json
   talvoro-calc --batch rooms.csv > rooms-sized.csv
   cat rooms.csv | talvoro-calc --batch - --json | jq .results.duct_gradient
+  talvoro-calc --batch raeume.csv --separator ';' > raeume-bemessen.csv
 )";
 
 std::string Footer()
@@ -84,6 +94,45 @@ constexpr std::array<OptionHelp, 10> kValueOptions = {{
     {Input::Side2, "X", "duct side 2 in mm"},
     {Input::Diameter, "X", "pipe diameter in mm"},
 }};
+
+// The long names, with "--", of the options that take a value.
+std::vector<std::string> ValueOptionNames(const CLI::App& app)
+{
+    std::vector<std::string> names;
+    for (const CLI::Option* option : app.get_options())
+        if (option->get_items_expected_min() > 0)
+            for (const std::string& name : option->get_lnames())
+                names.push_back("--" + name);
+    return names;
+}
+
+// The arguments in the reversed order that CLI11 parses, with "--name=" of a value option
+// split into "--name" and an empty value: CLI11 treats "--name=" as "--name" alone and would
+// take the next argument, often the next option, as the value. An argument that an option
+// written without "=" takes as its value stays as it is.
+std::vector<std::string> ArgumentsForParsing(int argc, const char* const* argv, const CLI::App& app)
+{
+    const std::vector<std::string> valueOptions = ValueOptionNames(app);
+    const auto isValueOption = [&valueOptions](std::string_view name)
+    { return std::find(valueOptions.begin(), valueOptions.end(), name) != valueOptions.end(); };
+
+    std::vector<std::string> arguments;
+    bool isValue = false;
+    for (int i = 1; i < argc; ++i)
+    {
+        const std::string_view argument = argv[i];
+        if (!isValue && argument.ends_with('=') && isValueOption(argument.substr(0, argument.size() - 1)))
+        {
+            arguments.emplace_back(argument.substr(0, argument.size() - 1));
+            arguments.emplace_back();
+            continue;
+        }
+        arguments.emplace_back(argument);
+        isValue = !isValue && isValueOption(argument);
+    }
+    std::reverse(arguments.begin(), arguments.end());
+    return arguments;
+}
 } // namespace
 
 std::variant<CommandLine, CommandLineExit> ParseCommandLine(int argc, const char* const* argv)
@@ -109,11 +158,16 @@ std::variant<CommandLine, CommandLineExit> ParseCommandLine(int argc, const char
     std::string batchPath;
     CLI::Option* batch = app.add_option("--batch", batchPath, "CSV file to calculate row by row, - for standard input")
                 ->type_name("FILE");
+    std::string separatorName;
+    CLI::Option* separator =
+        app.add_option("--separator", separatorName,
+                       "field separator of the --batch CSV (default: from its header)")
+            ->type_name(",|;|tab");
     app.get_formatter()->column_width(kHelpColumnWidth);
 
     try
     {
-        app.parse(argc, argv);
+        app.parse(ArgumentsForParsing(argc, argv, app));
     }
     catch (const CLI::CallForHelp&)
     {
@@ -142,5 +196,14 @@ std::variant<CommandLine, CommandLineExit> ParseCommandLine(int argc, const char
     }
     if (batch->count() > 0)
         commandLine.batch = std::move(batchPath);
+    if (separator->count() > 0)
+    {
+        if (batch->count() == 0)
+            return CommandLineExit{kExitUsage, "--separator needs --batch"};
+        commandLine.separator = SeparatorOfName(separatorName);
+        if (!commandLine.separator)
+            return CommandLineExit{kExitUsage, "--separator: unknown separator " + QuotedText(separatorName) +
+                                                   "; use ',', ';' or tab"};
+    }
     return commandLine;
 }

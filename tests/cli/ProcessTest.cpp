@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -56,6 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "--batch cannot be combined with --velocity"},
         UsageCase{"batch_with_a_switch", {"--round", "--batch", "-"}, "velocity\n1\n",
                   "--batch cannot be combined with --round"},
+        UsageCase{"separator_unknown", {"--batch", "-", "--separator", "|"}, "id\n",
+                  "--separator: unknown separator '|'; use ',', ';' or tab"},
+        UsageCase{"separator_without_batch", {"--separator", ";"}, "", "--separator needs --batch"},
         UsageCase{"batch_file_missing", {"--batch", "/nonexistent/rooms.csv"}, "",
                   "--batch: cannot open '/nonexistent/rooms.csv': No such file or directory"},
         UsageCase{"batch_directory", {"--batch", "/"}, "", "--batch: cannot read '/': it is a directory"},
@@ -83,9 +89,27 @@ TEST(Process, WarningsGoToStandardErrorAndTheCalculationStillSucceeds)
     const ToolRun run = RunAsProcess({"--mode", "flow", "--velocity", "abc", "--side1", "400 mm", "--side2", "200",
                                       "--flow-m3h", "ignored", "--json"});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.err, "talvoro-calc: warning: --velocity: 'abc' holds no number and reads as 0\n"
+    EXPECT_EQ(run.err, "talvoro-calc: warning: --flow-m3h is not read: the flow mode computes it\n"
+                       "talvoro-calc: warning: --velocity: 'abc' holds no number and reads as 0\n"
                        "talvoro-calc: warning: --side1: '400 mm' is read as 400, the rest is ignored\n");
     EXPECT_NE(run.out.find("\"velocity\":\"0.00\""), std::string::npos) << run.out;
+}
+
+// The figures stay those of the dialog, which shows such fields as results.
+TEST(Process, FieldsTheModeDoesNotReadAndAChangedTemperatureAreNamedOnStandardError)
+{
+    const ToolRun run = RunAsProcess({"--flow-ls", "100", "--diameter", "200", "--side1", "400", "--temperature",
+                                      "-150", "--flow-m3h", "1000", "--side2", "250"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err,
+              "talvoro-calc: warning: --temperature: '-150' is read as 100.0: the sign is dropped and the temperature "
+              "is kept within 0 to 100 °C\n"
+              "talvoro-calc: warning: --flow-ls is not read: the flow is entered in m³/h (add --litres)\n"
+              "talvoro-calc: warning: --side1 is not read: the dimensions mode computes it\n"
+              "talvoro-calc: warning: --diameter is not read: the dimensions mode computes it\n");
+    EXPECT_NE(run.out.find("Volumenstrom: 277.78 l/s\nGeschwindigkeit: 3.50 m/s\nKanalseite 1: 317 mm\n"),
+              std::string::npos)
+        << run.out;
 }
 
 TEST(Process, FailedBatchRowsGiveStatusOneAfterTheWholeOutput)
@@ -96,12 +120,16 @@ TEST(Process, FailedBatchRowsGiveStatusOneAfterTheWholeOutput)
     EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 4);
 }
 
+// In a directory of its own, so that runs at the same time never share the file.
 TEST(Process, BatchReadsAFile)
 {
-    const std::filesystem::path path = std::filesystem::temp_directory_path() / "talvoro-calc-process-test.csv";
+    std::string dirTemplate = (std::filesystem::temp_directory_path() / "talvoro-calc-process-XXXXXX").string();
+    ASSERT_NE(mkdtemp(dirTemplate.data()), nullptr) << std::strerror(errno);
+    const std::filesystem::path dir = dirTemplate;
+    const std::filesystem::path path = dir / "rooms.csv";
     std::ofstream(path) << "id,mode,flow_m3h,side1,side2\nA,velocity,1008,400,200\n";
     const ToolRun run = RunAsProcess({"--batch", path.string(), "--json"});
-    std::filesystem::remove(path);
+    std::filesystem::remove_all(dir);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("\"velocity\":\"3.50\""), std::string::npos) << run.out;
 }
@@ -111,7 +139,8 @@ TEST(Process, HelpAndVersionGoToStandardOutputWithStatusZero)
     const ToolRun help = RunAsProcess({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
-    for (const char* part : {"Usage: talvoro-calc", "--flow-m3h", "Examples:", "Exit status:", "9   Gußeisen"})
+    for (const char* part : {"Usage: talvoro-calc", "--flow-m3h", "--separator ,|;|tab", "Examples:", "Exit status:",
+                             "9   Gußeisen"})
         EXPECT_NE(help.out.find(part), std::string::npos) << part;
 
     const ToolRun version = RunAsProcess({"--version"});
