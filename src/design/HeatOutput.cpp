@@ -10,7 +10,7 @@ namespace
 {
 // Isobaric specific heat of liquid water at 1 bar in kJ/(kg·K), a fit in powers of T^0.5 valid from 0 to
 // 130 °C (https://adams-ale.readthedocs.io/en/latest/water/spheat.html); it stays within 0.03 % of
-// the IAPWS values at normal pressure from 0 to 100 °C.
+// tabulated values at normal pressure from 0 to 100 °C (0.06 % at 0 °C).
 constexpr double kSpecificHeatT0 = 4.2174356;
 constexpr double kSpecificHeatT1 = -0.0056181625;
 constexpr double kSpecificHeatT15 = 0.0012992528;
