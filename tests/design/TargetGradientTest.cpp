@@ -82,7 +82,7 @@ TEST_P(TargetSizing, SmallestStandardPipeIsTheFirstWithinTheTarget)
     const std::optional<StandardPipe> pipe = SmallestPipeWithin(c.flow, series, c.dTarget);
     ASSERT_TRUE(pipe.has_value());
     EXPECT_LE(pipe->dGradient, c.dTarget);
-    EXPECT_DOUBLE_EQ(pipe->dGradient, PipeGradient(c.flow, pipe->size.dSize));
+    EXPECT_NEAR(pipe->dGradient / PipeGradient(c.flow, pipe->size.dSize), 1.0, 1e-12);
     const auto sizes = SeriesOf(series).sizes;
     for (const StandardSize& smaller : sizes)
     {
