@@ -101,8 +101,8 @@ std::string FrictionFactorText(const GradientFigures& figures)
 {
     if (!figures.dFrictionFactor || !figures.regime)
         return std::string(kAtRest);
-    return FormatFixed(*figures.dFrictionFactor, kDecimalsFrictionFactor) + " (" +
-           std::string(RegimeText(*figures.regime)) + ")";
+    return FormatFixed(*figures.dFrictionFactor, kDecimalsFrictionFactor) + ", " +
+           std::string(RegimeText(*figures.regime));
 }
 
 void AppendFigureTexts(std::vector<std::string>& texts, const std::optional<GradientFigures>& figures)

@@ -48,9 +48,9 @@ std::string_view RegimeText(FrictionRegime regime)
     case FrictionRegime::Laminar:
         return "laminar";
     case FrictionRegime::Blasius:
-        return "turbulent, Blasius";
+        return "turbulent, glatt (Blasius)";
     case FrictionRegime::Colebrook:
         break;
     }
-    return "turbulent, Colebrook-White";
+    return "turbulent (Colebrook-White)";
 }

@@ -27,5 +27,5 @@ std::optional<GradientFigures> GradientFiguresOf(int nShape, int nMedium, double
 // "laminar", "blasius" or "colebrook".
 std::string_view RegimeName(FrictionRegime regime);
 
-// The regime as a German reader knows it: "laminar", "turbulent, Blasius", "turbulent, Colebrook-White".
+// The regime as a German reader knows it: "laminar", "turbulent, glatt (Blasius)", "turbulent (Colebrook-White)".
 std::string_view RegimeText(FrictionRegime regime);

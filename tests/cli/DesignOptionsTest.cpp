@@ -234,7 +234,7 @@ TEST(DesignOptions, DetailsTextNamesReynoldsNumberAndFrictionFactor)
     ASSERT_EQ(lines.size(), 12u + 11u);
     EXPECT_EQ(lines[12], "Hydraulischer Durchmesser Kanal: 364.1 mm");
     EXPECT_EQ(lines[13], "Reynolds-Zahl Kanal: 96990");
-    EXPECT_EQ(lines[14], "Rohrreibungszahl Kanal: 0.02004 (turbulent, Colebrook-White)");
+    EXPECT_EQ(lines[14], "Rohrreibungszahl Kanal: 0.02004, turbulent (Colebrook-White)");
     EXPECT_EQ(lines[15], "Staudruck Kanal: 9.64 Pa");
     EXPECT_EQ(lines[20], "Dichte: 1.205 kg/m³");
     EXPECT_EQ(lines[21], "Kinematische Viskosität: 15.015 mm²/s");

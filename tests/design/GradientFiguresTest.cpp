@@ -105,6 +105,6 @@ TEST(FiguresBehindAGradient, NameTheirRegimes)
     EXPECT_EQ(RegimeName(FrictionRegime::Laminar), "laminar");
     EXPECT_EQ(RegimeName(FrictionRegime::Blasius), "blasius");
     EXPECT_EQ(RegimeName(FrictionRegime::Colebrook), "colebrook");
-    EXPECT_EQ(RegimeText(FrictionRegime::Colebrook), "turbulent, Colebrook-White");
+    EXPECT_EQ(RegimeText(FrictionRegime::Colebrook), "turbulent (Colebrook-White)");
 }
 } // namespace
