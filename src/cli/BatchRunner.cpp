@@ -102,7 +102,7 @@ RowOutcome CalculateRow(const BatchColumns& columns, const CsvRecord& record)
     }
 
     outcome.result = Calculate(request);
-    if (request.design.Any())
+    if (request.design.AsksForAny())
         outcome.design = CalculateDesign(request, *outcome.result);
     for (const FieldWarning& warning : FieldWarnings(request, outcome.result->record))
     {

@@ -65,7 +65,7 @@ int CalculateOnce(const CommandLine& commandLine, std::ostream& out, std::ostrea
                            result.record, InputSpelling::Option)
             << '\n';
 
-    if (!request.design.Any())
+    if (!request.design.AsksForAny())
     {
         if (commandLine.json)
             out << CalculationJson(result) << '\n';
