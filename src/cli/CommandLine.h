@@ -13,9 +13,12 @@ struct CommandLine
     std::array<std::optional<std::string>, kInputCount> inputs; // by Input; the switches stay empty
     bool round = false;
     bool litres = false;
+    bool details = false;
+    bool standard = false;
     bool json = false;
     std::optional<std::string> batch;
     std::optional<char> separator; // of the batch's CSV; none: chosen by its header
+    std::optional<std::string> listSeries;
 };
 
 // Help or version text for standard output with status 0, or a usage error.
