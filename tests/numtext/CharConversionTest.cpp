@@ -1,14 +1,15 @@
 // The C++ library's conversions and the C library's ones, which the WebAssembly build uses,
 // must give the same digits and values; where only the C library's exist there is nothing to compare.
+#include "BitPattern.h"
 #include "numtext/CharConversion.h"
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <random>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -38,7 +39,7 @@ TEST_F(BothConversions, WriteTheSameDigits)
     std::uniform_int_distribution<int> precision(0, kLongestPrecision);
     for (int n = 0; n < 20000; ++n)
     {
-        const double dValue = std::fabs(std::bit_cast<double>(random()));
+        const double dValue = std::fabs(DoubleOfBits(random()));
         if (!std::isfinite(dValue))
             continue;
         // The writer asks for 17 digits first and for the exact expansion where a 5 follows.
@@ -76,9 +77,11 @@ std::string RandomNumber(std::mt19937_64& random)
     return number;
 }
 
-std::uint64_t BitsOf(double dValue)
+// Both readings of a number, as bit patterns.
+std::pair<std::uint64_t, std::uint64_t> ReadBoth(const std::string& number)
 {
-    return std::bit_cast<std::uint64_t>(dValue);
+    return {BitsOfDouble(ReadNumber(number.c_str(), number.c_str() + number.size())),
+            BitsOfDouble(ReadNumberC(number.c_str()))};
 }
 
 TEST_F(BothConversions, ReadTheSameValues)
@@ -87,8 +90,8 @@ TEST_F(BothConversions, ReadTheSameValues)
     for (int n = 0; n < 50000; ++n)
     {
         const std::string number = RandomNumber(random);
-        ASSERT_EQ(BitsOf(ReadNumber(number.c_str(), number.c_str() + number.size())), BitsOf(ReadNumberC(number.c_str())))
-            << number;
+        const auto [nRead, nReadC] = ReadBoth(number);
+        ASSERT_EQ(nRead, nReadC) << number;
     }
 }
 
@@ -97,7 +100,9 @@ TEST_F(BothConversions, ReadTheSameAtTheEdges)
     for (const std::string number : {"1e400", "-1e400", "1e-400", "-1e-400", "4.9406564584124654e-324",
                                      "2.4703282292062327e-324", "2.4703282292062328e-324", "1.7976931348623158e308",
                                      "1.7976931348623159e308", "9007199254740993", "0.000", "-0"})
-        EXPECT_EQ(BitsOf(ReadNumber(number.c_str(), number.c_str() + number.size())), BitsOf(ReadNumberC(number.c_str())))
-            << number;
+    {
+        const auto [nRead, nReadC] = ReadBoth(number);
+        EXPECT_EQ(nRead, nReadC) << number;
+    }
 }
 } // namespace
