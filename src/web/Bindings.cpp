@@ -1,5 +1,6 @@
 // The page's interface to the sizing logic. Names of fields and results are talvoro-calc's
 // JSON names, which are also the ids of the page's elements.
+#include "dialog/SizingResources.h"
 #include "dialog/logic/FieldRoles.h"
 #include "physics/WallMaterials.h"
 #include "web/SizingPage.h"
@@ -10,6 +11,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace
 {
@@ -109,6 +111,31 @@ val TextList(const std::array<std::string_view, N>& texts)
     return list;
 }
 
+// The edits with a typing limit, in the order in which closing checks them.
+val TypingLimits()
+{
+    const std::array<std::pair<const char*, int>, 6> limits = {{{"diameter", kMaxCharsDiameter},
+                                                                {"velocity", kMaxCharsVelocity},
+                                                                {"side1", kMaxCharsSide1},
+                                                                {"flow_m3h", kMaxCharsFlowM3h},
+                                                                {"flow_ls", kMaxCharsFlowLs},
+                                                                {"side2", kMaxCharsSide2}}};
+    val list = val::array();
+    for (const auto& [pszName, nLimit] : limits)
+    {
+        val limit = val::object();
+        limit.set("field", std::string(pszName));
+        limit.set("maxChars", nLimit);
+        list.call<void>("push", limit);
+    }
+    return list;
+}
+
+std::string MakerWebAddress()
+{
+    return std::string(kMakerWebAddress);
+}
+
 val MediumTexts()
 {
     return TextList(kMediumTexts);
@@ -135,6 +162,8 @@ EMSCRIPTEN_BINDINGS(talvoro)
         .function("roles", &Roles)
         .function("settings", &Settings)
         .function("bannerShown", &CSizingPage::BannerShown);
+    emscripten::function("typingLimits", &TypingLimits);
+    emscripten::function("makerWebAddress", &MakerWebAddress);
     emscripten::function("mediumTexts", &MediumTexts);
     emscripten::function("materialTexts", &MaterialTexts);
 }
