@@ -63,7 +63,7 @@ char* WriteScientific(char* pFirst, char* pLast, double dMagnitude, int nPrecisi
     return WriteScientificC(pFirst, pLast, dMagnitude, nPrecision);
 }
 
-double ReadNumber(const char* pszNumber, const char* /*pszEnd*/)
+double ReadNumber(const char* pszNumber, [[maybe_unused]] const char* pszEnd)
 {
     return ReadNumberC(pszNumber);
 }
