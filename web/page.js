@@ -53,7 +53,7 @@ class SizingPageView {
     this.talvoro = talvoro;
     this.page = page;
     this.lastField = byId(START_FIELD);
-    this.helpText = "";
+    this.helpTextLoaded = null;
     this.afterMessage = null;
   }
 
@@ -72,7 +72,7 @@ class SizingPageView {
     fillList(byId("medium"), this.talvoro.mediumTexts());
     fillList(byId("material"), this.talvoro.materialTexts());
     this.page.setMaterial(byId("material").selectedIndex);
-    this.loadHelp();
+    this.helpTextLoaded = this.loadHelp();
   }
 
   connectEvents() {
@@ -130,7 +130,7 @@ class SizingPageView {
     document.addEventListener("keydown", (event) => {
       if (event.key === "F1") {
         event.preventDefault();
-        this.showMessage(this.helpText);
+        this.helpTextLoaded.then((text) => this.showMessage(text));
       }
     });
   }
@@ -209,15 +209,17 @@ class SizingPageView {
     message.showModal();
   }
 
+  // The help text, or an empty one where it cannot be loaded.
   async loadHelp() {
     try {
       const response = await fetch(HELP_FILE);
       if (response.ok) {
-        this.helpText = (await response.text()).trim();
+        return (await response.text()).trim();
       }
     } catch (error) {
       console.warn("Hilfe nicht geladen:", error);
     }
+    return "";
   }
 }
 

@@ -192,6 +192,7 @@ class StartState(PageTest):
         self.assertEqual(self.text("calculate"), "ENTER = Kanalseite und Ø berechnen")
         self.assertEqual(self.text("exit"), "Talvoro beenden")
         self.assertEqual(self.banner(), "IDB_1.png")
+        self.assertEqual(self.element("banner-link").get_attribute("href"), "https://www.example.com/")
         self.assertEqual(self.active_id(), "flow_m3h")
         self.assertEqual(self.selection("flow_m3h"), (0, 1))
 
@@ -335,8 +336,6 @@ class Events(PageTest):
         self.assertEqual((self.text("duct_gradient"), self.text("pipe_gradient")), kept)
 
     def test_f1_shows_the_help(self):
-        WebDriverWait(self.driver, WAIT_SECONDS).until(
-            lambda driver: driver.execute_script("return fetch('help/index.txt').then(r => r.ok)"))
         self.element("flow_m3h").send_keys(Keys.F1)
         WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: self.element("message").get_property("open"))
         self.assertTrue(self.text("message-text").startswith("Talvoro rechnet in drei Betriebsarten"))
