@@ -1,11 +1,11 @@
 // FormatFixed on any double and count of decimals: the documented form, the two-stage
 // rounding of the string model, and a text that reads back to itself.
+#include "BitPattern.h"
 #include "FixedModel.h"
 #include "FuzzCheck.h"
 #include "numtext/FormatFixed.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
 
     std::uint64_t nBits = 0;
     std::memcpy(&nBits, pData + kDecimalsBytes, std::min(nSize - kDecimalsBytes, sizeof nBits));
-    const double dValue = std::bit_cast<double>(nBits);
+    const double dValue = DoubleOfBits(nBits);
 
     const std::string strText = FormatFixed(dValue, nDecimals);
     if (nDecimals < 0)

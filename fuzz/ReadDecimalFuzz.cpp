@@ -1,11 +1,11 @@
 // ScanDecimalText and ReadDecimalText on any text: the span and value that the C library's
 // correctly rounding strtod finds, and a normalised text of the documented form.
+#include "BitPattern.h"
 #include "FixedModel.h"
 #include "FuzzCheck.h"
 #include "numtext/FormatFixed.h"
 #include "numtext/ReadDecimalText.h"
 
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -65,7 +65,7 @@ void CheckScan(std::string_view text, const DecimalScan& reference)
     const DecimalScan scan = ScanDecimalText(text);
     Require(scan.begin <= scan.end && scan.end <= text.size(), "span within the text", text);
     Require(scan.begin == reference.begin && scan.end == reference.end, "same span as strtod", text);
-    Require(std::bit_cast<std::uint64_t>(scan.value) == std::bit_cast<std::uint64_t>(reference.value),
+    Require(BitsOfDouble(scan.value) == BitsOfDouble(reference.value),
             "same value as strtod, sign of zero included", text);
 }
 
@@ -74,7 +74,7 @@ void CheckRead(std::string_view text, int nDecimals, const DecimalScan& referenc
     std::string strText;
     const double dValue = ReadDecimalText(text, nDecimals, strText);
     const double dExpected = reference.value == 0.0 ? 0.0 : std::fabs(reference.value);
-    Require(std::bit_cast<std::uint64_t>(dValue) == std::bit_cast<std::uint64_t>(dExpected),
+    Require(BitsOfDouble(dValue) == BitsOfDouble(dExpected),
             "the magnitude, +0 for any zero", text);
 
     if (std::isinf(dValue))

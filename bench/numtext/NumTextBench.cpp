@@ -1,3 +1,4 @@
+#include "numtext/CharConversion.h"
 #include "numtext/FormatFixed.h"
 #include "numtext/ReadDecimalText.h"
 
@@ -34,4 +35,26 @@ BENCHMARK_CAPTURE(BM_ReadDecimalText, comma, std::string("3,5"));
 BENCHMARK_CAPTURE(BM_ReadDecimalText, spaces, std::string("  1008"));
 BENCHMARK_CAPTURE(BM_ReadDecimalText, long,
                   std::string("1234,567890123456789012345678901234567890123456789012345678901234567890d-2 m³/h"));
+
+// The conversions under both: the C++ library's, and the C library's that builds without them use.
+constexpr int kDecidingPrecision = 17;
+
+void BM_WriteScientific(benchmark::State& state, char* (*write)(char*, char*, double, int))
+{
+    char text[32];
+    for (auto _ : state)
+        benchmark::DoNotOptimize(write(text, text + sizeof text, 277.77777777777777, kDecidingPrecision));
+}
+BENCHMARK_CAPTURE(BM_WriteScientific, library, WriteScientific);
+BENCHMARK_CAPTURE(BM_WriteScientific, c_library, WriteScientificC);
+
+void BM_ReadNumber(benchmark::State& state, bool bCLibrary)
+{
+    const std::string number = "1234.5678";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bCLibrary ? ReadNumberC(number.c_str())
+                                           : ReadNumber(number.c_str(), number.c_str() + number.size()));
+}
+BENCHMARK_CAPTURE(BM_ReadNumber, library, false);
+BENCHMARK_CAPTURE(BM_ReadNumber, c_library, true);
 } // namespace

@@ -1,5 +1,7 @@
 #include "numtext/SignificantDigits.h"
 
+#include "numtext/CharConversion.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -71,17 +73,15 @@ SignificantDigits RoundToSignificantDigits(double dMagnitude)
         return result;
 
     char deciding[kDecidingTextSize];
-    const auto written = std::to_chars(deciding, deciding + kDecidingTextSize, dMagnitude,
-                                       std::chars_format::scientific, kDecidingPrecision);
-    char cFirstDropped = TakeDigits(deciding, written.ptr, result);
+    const char* pWritten = WriteScientific(deciding, deciding + kDecidingTextSize, dMagnitude, kDecidingPrecision);
+    char cFirstDropped = TakeDigits(deciding, pWritten, result);
 
     if (cFirstDropped == '5')
     {
         char exact[kExactTextSize];
-        const auto exactWritten = std::to_chars(exact, exact + kExactTextSize, dMagnitude,
-                                                std::chars_format::scientific,
-                                                ExactPrecision(dMagnitude, result.nExponent));
-        cFirstDropped = TakeDigits(exact, exactWritten.ptr, result);
+        const char* pExactWritten = WriteScientific(exact, exact + kExactTextSize, dMagnitude,
+                                                    ExactPrecision(dMagnitude, result.nExponent));
+        cFirstDropped = TakeDigits(exact, pExactWritten, result);
     }
 
     if (cFirstDropped >= '5')

@@ -1,11 +1,11 @@
 // Compares FormatFixed with a plain decimal-string model of its rounding, over doubles from
 // the whole range, so that no shortcut of the fast implementation goes unnoticed.
+#include "BitPattern.h"
 #include "FixedModel.h"
 #include "numtext/FormatFixed.h"
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -20,7 +20,7 @@ TEST(FormatFixedAgainstModel, AnyBitPattern)
     std::uniform_int_distribution<int> decimals(0, 40);
     for (int n = 0; n < 20000; ++n)
     {
-        const double dValue = std::bit_cast<double>(random());
+        const double dValue = DoubleOfBits(random());
         if (!std::isfinite(dValue))
             continue;
         const int nDecimals = decimals(random);

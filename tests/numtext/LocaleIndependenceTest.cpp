@@ -1,5 +1,6 @@
 // Numbers are read and written the same whatever locale the process runs in: a German
 // locale's decimal comma and grouping point must change nothing.
+#include "numtext/CharConversion.h"
 #include "numtext/FormatFixed.h"
 #include "numtext/ReadDecimalText.h"
 
@@ -25,6 +26,12 @@ void ExpectUnchangedNumbers()
     EXPECT_EQ(FormatFixed(1234567.125, 2), "1234567.13");
     EXPECT_EQ(FormatFixed(0.105, 2), "0.11");
     EXPECT_EQ(FormatFixed(0x1p-25, 30), "0.000000029802322387695313000000");
+
+    // The C library's conversions, which the WebAssembly build uses, follow the process locale
+    // unless told otherwise.
+    char text[16];
+    EXPECT_EQ(std::string(text, WriteScientificC(text, text + sizeof text, 1.5, 2)), "1.50e+00");
+    EXPECT_EQ(ReadNumberC("1.5"), 1.5);
 }
 
 // Decimal comma and "." grouping for the C++ global locale, which needs no installed locale.

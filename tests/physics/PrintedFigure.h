@@ -2,17 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <iomanip>
+#include <string>
 #include <string_view>
 
 // A figure printed with n decimals stands for every value within half a unit of its last digit.
 inline ::testing::AssertionResult RoundsTo(double dActual, std::string_view strPrinted)
 {
-    double dPrinted = 0.0;
-    const auto [pEnd, error] = std::from_chars(strPrinted.data(), strPrinted.data() + strPrinted.size(), dPrinted);
-    if (error != std::errc{} || pEnd != strPrinted.data() + strPrinted.size())
+    // strtod rather than from_chars, which the WebAssembly build's library lacks; tests run in the C locale.
+    const std::string printed(strPrinted);
+    char* pEnd = nullptr;
+    const double dPrinted = std::strtod(printed.c_str(), &pEnd);
+    if (printed.empty() || pEnd != printed.c_str() + printed.size())
         return ::testing::AssertionFailure() << "not a figure: " << strPrinted;
 
     const auto nPoint = strPrinted.find('.');

@@ -1,0 +1,452 @@
+#!/usr/bin/python3
+"""The calculator page in headless Chromium: start state, the duct example in each mode, Enter,
+the lists, the typing limits, help, offline use, and every text against talvoro-calc's JSON.
+
+Environment: TALVORO_WEB_DIR, the built page (build/web); TALVORO_CALC, talvoro-calc of the
+native build; TALVORO_WEB_SCREENSHOT, where to save a picture of the calculator (optional).
+"""
+import functools
+import http.server
+import json
+import os
+import shutil
+import subprocess
+import tempfile
+import threading
+import unittest
+
+from selenium import webdriver
+from selenium.webdriver.chrome.options import Options
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import Select, WebDriverWait
+
+WEB_DIR = os.environ.get("TALVORO_WEB_DIR", "build/web")
+CALC = os.environ.get("TALVORO_CALC", "build/debug/src/cli/talvoro-calc")
+SCREENSHOT = os.environ.get("TALVORO_WEB_SCREENSHOT")
+
+CHROMIUM = "/usr/bin/chromium"
+CHROMEDRIVER = "/usr/bin/chromedriver"
+# Chromium as root in a container, with nothing that reaches out to the network on its own.
+CHROMIUM_ARGUMENTS = [
+    "--headless",
+    "--no-sandbox",
+    "--disable-gpu",
+    "--disable-quic",
+    "--no-first-run",
+    "--disable-background-networking",
+    "--disable-component-update",
+    "--disable-sync",
+    "--window-size=800,600",
+]
+WAIT_SECONDS = 20
+
+FIELDS = ["temperature", "flow_m3h", "flow_ls", "velocity", "side1", "side2", "diameter"]
+RESULTS = ["duct_size", "duct_gradient", "pipe_size", "pipe_gradient", "side_ratio"]
+MODES = ["flow", "velocity", "dimensions"]
+FIELD_OPTIONS = {
+    "temperature": "--temperature",
+    "flow_m3h": "--flow-m3h",
+    "flow_ls": "--flow-ls",
+    "velocity": "--velocity",
+    "side1": "--side1",
+    "side2": "--side2",
+    "diameter": "--diameter",
+}
+MEDIUM_OPTIONS = ["air", "water"]
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+class PageServer:
+    """The built page on 127.0.0.1, on a port the system picks."""
+
+    def __init__(self, directory):
+        handler = functools.partial(QuietHandler, directory=directory)
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
+        self.thread.start()
+        self.url = "http://127.0.0.1:%d/" % self.server.server_address[1]
+
+    def stop(self):
+        self.server.shutdown()
+        self.server.server_close()
+        self.thread.join()
+
+
+def start_chromium(profile):
+    options = Options()
+    options.binary_location = CHROMIUM
+    for argument in CHROMIUM_ARGUMENTS:
+        options.add_argument(argument)
+    options.add_argument("--user-data-dir=" + profile)
+    return webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+
+
+class PageTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.server = PageServer(WEB_DIR)
+        cls.profile = tempfile.mkdtemp(prefix="talvoro-chromium-")
+        cls.driver = start_chromium(cls.profile)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        cls.server.stop()
+        shutil.rmtree(cls.profile, ignore_errors=True)
+
+    def setUp(self):
+        self.open_page(self.server.url)
+
+    def open_page(self, url):
+        self.driver.get(url)
+        WebDriverWait(self.driver, WAIT_SECONDS).until(
+            lambda driver: driver.execute_script("return !document.getElementById('sizing').hidden"))
+
+    # What the page shows and holds.
+    def element(self, element_id):
+        return self.driver.find_element(By.ID, element_id)
+
+    def value(self, element_id):
+        return self.element(element_id).get_property("value")
+
+    def text(self, element_id):
+        return self.element(element_id).get_property("textContent")
+
+    def field_texts(self):
+        return {name: self.value(name) for name in FIELDS}
+
+    def result_texts(self):
+        return {name: self.text(name) for name in RESULTS}
+
+    def active_id(self):
+        return self.driver.execute_script("return document.activeElement.id")
+
+    def selection(self, element_id):
+        field = self.element(element_id)
+        return field.get_property("selectionStart"), field.get_property("selectionEnd")
+
+    def banner(self):
+        return self.element("banner").get_attribute("src").rsplit("/", 1)[-1]
+
+    def read_only_fields(self):
+        return {name for name in FIELDS if self.element(name).get_property("readOnly")}
+
+    def underlined_captions(self):
+        return {name for name in FIELDS[1:]
+                if "underlined" in self.element("caption-" + name).get_attribute("class").split()}
+
+    # What a user does.
+    def choose_mode(self, mode):
+        self.element("mode-" + mode).click()
+
+    def set_switch(self, switch_id, on):
+        if self.element(switch_id).is_selected() != on:
+            self.element(switch_id).click()
+
+    def choose(self, list_id, text):
+        Select(self.element(list_id)).select_by_visible_text(text)
+
+    def type_into(self, name, text):
+        field = self.element(name)
+        field.click()
+        field.send_keys(Keys.CONTROL, "a")
+        field.send_keys(text if text else Keys.DELETE)
+
+    def press_enter(self, name):
+        self.element(name).send_keys(Keys.ENTER)
+
+    def calculate(self, fields):
+        """Types the given fields and presses Enter in the last of them."""
+        for name, text in fields.items():
+            self.type_into(name, text)
+        self.press_enter(list(fields)[-1])
+
+    def paste(self, name, text):
+        self.driver.execute_script(
+            "const data = new DataTransfer(); data.setData('text/plain', arguments[1]);"
+            "arguments[0].dispatchEvent(new ClipboardEvent('paste', {clipboardData: data, bubbles: true,"
+            " cancelable: true}));", self.element(name), text)
+
+
+class StartState(PageTest):
+    def test_shows_the_dialog_after_its_first_calculation(self):
+        self.assertEqual(self.driver.execute_script("return document.documentElement.lang"), "de")
+        self.assertEqual(self.field_texts(), {
+            "temperature": "20.0", "flow_m3h": "0", "flow_ls": "0.00", "velocity": "3.50",
+            "side1": "0", "side2": "0", "diameter": "0"})
+        self.assertEqual(self.result_texts(), {name: "" for name in RESULTS})
+        self.assertTrue(self.element("mode-dimensions").is_selected())
+        self.assertFalse(self.element("mode-flow").is_selected())
+        self.assertFalse(self.element("round").is_selected())
+        self.assertFalse(self.element("round").is_enabled())
+        self.assertFalse(self.element("litres").is_selected())
+        self.assertTrue(self.element("litres").is_enabled())
+        self.assertEqual(Select(self.element("medium")).first_selected_option.text, "Luft")
+        self.assertEqual(Select(self.element("material")).first_selected_option.text, "Blech, gefalzt")
+        self.assertEqual(self.text("calculate"), "ENTER = Kanalseite und Ø berechnen")
+        self.assertEqual(self.text("exit"), "Talvoro beenden")
+        self.assertEqual(self.banner(), "IDB_1.png")
+        self.assertEqual(self.element("banner-link").get_attribute("href"), "https://www.example.com/")
+        self.assertEqual(self.active_id(), "flow_m3h")
+        self.assertEqual(self.selection("flow_m3h"), (0, 1))
+
+    def test_lists_hold_media_and_materials_in_order(self):
+        self.assertEqual([o.text for o in Select(self.element("medium")).options], ["Luft", "Wasser"])
+        materials = [o.text for o in Select(self.element("material")).options]
+        self.assertEqual(len(materials), 11)
+        self.assertEqual((materials[0], materials[9], materials[10]), ("Blech, gefalzt", "Gußeisen", "Glatt"))
+
+    def test_every_input_has_a_label(self):
+        unlabelled = self.driver.execute_script(
+            "return [...document.querySelectorAll('#sizing input, #sizing select')]"
+            ".filter(e => e.labels.length === 0).map(e => e.id)")
+        self.assertEqual(unlabelled, [])
+
+    def test_typing_limits_are_those_of_the_dialog(self):
+        limits = {name: self.element(name).get_property("maxLength") for name in FIELDS}
+        self.assertEqual(limits, {"temperature": -1, "flow_m3h": 8, "flow_ls": 9, "velocity": 6,
+                                  "side1": 5, "side2": 5, "diameter": 5})
+
+
+class Modes(PageTest):
+    # Mode, switches, fields typed, then the texts expected in fields and results.
+    DUCT_CASES = [
+        ("flow", False, {"velocity": "3,5", "side1": "400", "side2": "200"},
+         {"flow_m3h": "1008", "flow_ls": "280.00", "velocity": "3.50", "diameter": "319"},
+         {"duct_size": "(400×200) mm", "duct_gradient": "= 0.61 Pa/m", "pipe_size": "Ø319 mm",
+          "pipe_gradient": "= 0.49 Pa/m", "side_ratio": "1:2.00"}),
+        ("velocity", False, {"flow_m3h": "1008", "side1": "400", "side2": "200"},
+         {"flow_ls": "280.00", "velocity": "3.50", "diameter": "319"},
+         {"duct_size": "(400×200) mm", "duct_gradient": "= 0.61 Pa/m", "pipe_size": "Ø319 mm",
+          "pipe_gradient": "= 0.49 Pa/m", "side_ratio": "1:2.00"}),
+        ("dimensions", False, {"flow_m3h": "1000", "velocity": "3,5", "side2": "250"},
+         {"flow_ls": "277.78", "velocity": "3.50", "side1": "317", "diameter": "318"},
+         {"duct_size": "(317×250) mm", "duct_gradient": "= 0.57 Pa/m", "pipe_size": "Ø318 mm",
+          "pipe_gradient": "= 0.49 Pa/m", "side_ratio": "1:1.27"}),
+        ("dimensions", True, {"flow_ls": "100", "velocity": "4", "side2": "200"},
+         {"flow_m3h": "360", "flow_ls": "100.00", "side1": "125", "diameter": "178"},
+         {"side_ratio": "1:1.60"}),
+    ]
+    # Per mode and switches: the button, the computed fields, the underlined captions.
+    ROLE_CASES = [
+        ("flow", False, False, "ENTER = Volumenstrom berechnen",
+         {"flow_m3h", "flow_ls", "diameter"}, {"flow_m3h", "flow_ls"}),
+        ("flow", True, False, "ENTER = Volumenstrom berechnen",
+         {"flow_m3h", "flow_ls", "side1", "side2"}, {"flow_m3h", "flow_ls"}),
+        ("velocity", False, False, "ENTER = Geschwindigkeit berechnen",
+         {"flow_ls", "velocity", "diameter"}, {"velocity"}),
+        ("velocity", False, True, "ENTER = Geschwindigkeit berechnen",
+         {"flow_m3h", "velocity", "diameter"}, {"velocity"}),
+        ("dimensions", False, False, "ENTER = Kanalseite und Ø berechnen",
+         {"flow_ls", "side1", "diameter"}, {"side1", "diameter"}),
+    ]
+
+    def test_duct_example_in_each_mode(self):
+        for mode, litres, typed, fields, results in self.DUCT_CASES:
+            with self.subTest(mode=mode, litres=litres):
+                self.open_page(self.server.url)
+                self.choose_mode(mode)
+                self.set_switch("litres", litres)
+                self.calculate(typed)
+                shown = self.field_texts()
+                self.assertEqual({name: shown[name] for name in fields}, fields)
+                shown = self.result_texts()
+                self.assertEqual({name: shown[name] for name in results}, results)
+                if SCREENSHOT and mode == "flow":
+                    self.element("sizing").screenshot(SCREENSHOT)
+
+    def test_round_pipe_in_water(self):
+        self.choose_mode("flow")
+        self.set_switch("round", True)
+        self.choose("medium", "Wasser")
+        self.choose("material", "Stahl")
+        self.calculate({"temperature": "60", "velocity": "1", "diameter": "50"})
+        self.assertEqual(self.field_texts(), {
+            "temperature": "60.0", "flow_m3h": "7", "flow_ls": "1.96", "velocity": "1.00",
+            "side1": "44", "side2": "44", "diameter": "50"})
+        self.assertEqual(self.result_texts(), {
+            "duct_size": "(44×44) mm", "duct_gradient": "= 2.63 mbar/m", "pipe_size": "Ø50 mm",
+            "pipe_gradient": "= 2.26 mbar/m", "side_ratio": "1:1.00"})
+
+    def test_roles_follow_mode_and_switches_without_calculating(self):
+        for mode, round_pipe, litres, button, read_only, underlined in self.ROLE_CASES:
+            with self.subTest(mode=mode, round=round_pipe, litres=litres):
+                self.open_page(self.server.url)
+                self.choose_mode(mode)
+                self.set_switch("litres", litres)
+                self.set_switch("round", round_pipe)
+                self.assertEqual(self.text("calculate"), button)
+                self.assertEqual(self.read_only_fields(), read_only)
+                self.assertEqual(self.underlined_captions(), underlined)
+                self.assertEqual(self.element("round").is_enabled(), mode != "dimensions")
+                self.assertEqual(self.element("litres").is_enabled(), mode != "flow")
+                self.assertEqual(self.banner(), "IDB_1.png", "choosing a mode does not calculate")
+
+
+class Events(PageTest):
+    def test_enter_calculates_and_selects_the_field_again(self):
+        self.type_into("flow_m3h", "1000")
+        self.type_into("side2", "12,5")
+        self.press_enter("side2")
+        self.assertEqual(self.value("side2"), "13")
+        self.assertEqual(self.active_id(), "side2")
+        self.assertEqual(self.selection("side2"), (0, 2))
+        self.assertEqual(self.banner(), "IDB_2.png")
+
+    def test_calculate_button_returns_the_focus_to_the_last_field(self):
+        self.type_into("velocity", "4")
+        self.element("calculate").click()
+        self.assertEqual(self.active_id(), "velocity")
+        self.assertEqual(self.selection("velocity"), (0, 4))
+        self.assertEqual(self.value("velocity"), "4.00")
+
+    def test_choosing_a_medium_calculates_at_once(self):
+        self.calculate({"flow_m3h": "1000", "velocity": "3,5", "side2": "250"})
+        self.assertTrue(self.text("duct_gradient").endswith(" Pa/m"))
+        self.choose("medium", "Wasser")
+        self.assertTrue(self.text("duct_gradient").endswith(" mbar/m"))
+        self.assertTrue(self.text("pipe_gradient").endswith(" mbar/m"))
+        self.assertEqual(self.active_id(), "medium")
+        self.assertEqual(self.banner(), "IDB_3.png")
+
+    def test_choosing_a_material_calculates_at_once(self):
+        self.calculate({"flow_m3h": "1000", "velocity": "3,5", "side2": "250"})
+        self.choose("material", "Glatt")
+        self.assertEqual(self.text("duct_gradient"), "= 0.52 Pa/m")
+        self.assertEqual(self.active_id(), "material")
+
+    def test_banner_goes_round_with_each_calculation(self):
+        shown = []
+        for _ in range(5):
+            self.press_enter("flow_m3h")
+            shown.append(self.banner())
+        self.assertEqual(shown, ["IDB_2.png", "IDB_3.png", "IDB_4.png", "IDB_5.png", "IDB_1.png"])
+
+    def test_gradients_keep_their_texts_when_none_can_be_computed(self):
+        self.calculate({"flow_m3h": "1000", "velocity": "3,5", "side2": "250"})
+        kept = (self.text("duct_gradient"), self.text("pipe_gradient"))
+        self.calculate({"velocity": "0"})
+        self.assertEqual((self.text("duct_size"), self.text("pipe_size"), self.text("side_ratio")), ("", "", ""))
+        self.assertEqual((self.text("duct_gradient"), self.text("pipe_gradient")), kept)
+
+    def test_f1_shows_the_help(self):
+        self.element("flow_m3h").send_keys(Keys.F1)
+        WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: self.element("message").get_property("open"))
+        self.assertTrue(self.text("message-text").startswith("Talvoro rechnet in drei Betriebsarten"))
+        self.element("message-ok").click()
+        self.assertFalse(self.element("message").get_property("open"))
+
+
+class TypingLimits(PageTest):
+    def test_typing_stops_at_the_limit(self):
+        for name, typed, kept in [("side2", "1234567", "12345"), ("velocity", "1234567", "123456"),
+                                  ("flow_m3h", "1234567890", "12345678"), ("temperature", "1234567890", "1234567890")]:
+            with self.subTest(field=name):
+                self.type_into(name, typed)
+                self.assertEqual(self.value(name), kept)
+
+    def test_paste_inserts_the_longest_start_that_fits(self):
+        for before, pasted, after in [("12", "987654", "12987"), ("", "123456789", "12345"),
+                                      ("12345", "6", "12345"), ("1", "2\r\n34", "1234")]:
+            with self.subTest(before=before, pasted=pasted):
+                self.type_into("side2", before)
+                self.paste("side2", pasted)
+                self.assertEqual(self.value("side2"), after)
+
+    def test_paste_replaces_the_selection_within_the_limit(self):
+        self.type_into("side2", "12345")
+        self.element("side2").send_keys(Keys.CONTROL, "a")
+        self.paste("side2", "9876543")
+        self.assertEqual(self.value("side2"), "98765")
+
+    def test_exit_names_a_computed_text_beyond_its_limit(self):
+        self.calculate({"flow_m3h": "10000", "velocity": "1", "side2": "1"})
+        self.assertEqual(self.value("side1"), "2777778")
+        self.element("exit").click()
+        self.assertTrue(self.element("message").get_property("open"))
+        self.assertEqual(self.text("message-text"), "Geben Sie bitte nicht mehr als 5 Zeichen ein.")
+        self.element("message-ok").click()
+        self.assertEqual(self.active_id(), "side1")
+        self.assertEqual(self.selection("side1"), (0, 7))
+
+
+class Layout(PageTest):
+    def test_columns_stack_on_a_narrow_screen(self):
+        self.driver.set_window_size(400, 900)
+        try:
+            left = self.element("flow_m3h").rect
+            right = self.element("medium").rect
+            self.assertGreater(right["y"], left["y"] + left["height"])
+            self.assertLessEqual(self.element("sizing").rect["width"], 400)
+        finally:
+            self.driver.set_window_size(800, 600)
+
+    def test_works_offline_once_loaded(self):
+        server = PageServer(WEB_DIR)
+        try:
+            self.open_page(server.url)
+            WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: driver.execute_script(
+                "return navigator.serviceWorker.controller !== null || (location.reload(), false)"))
+        finally:
+            server.stop()
+        self.open_page(server.url)
+        self.calculate({"flow_m3h": "1000", "velocity": "3,5", "side2": "250"})
+        self.assertEqual(self.value("side1"), "317")
+
+
+def calc_json(mode, round_pipe, litres, medium, material, fields):
+    command = [CALC, "--json", "--mode", MODES[mode], "--medium", MEDIUM_OPTIONS[medium],
+               "--material", str(material)]
+    command += ["--round"] if round_pipe else []
+    command += ["--litres"] if litres else []
+    for name, text in fields.items():
+        command.append(FIELD_OPTIONS[name] + "=" + text)
+    return json.loads(subprocess.run(command, check=True, capture_output=True, text=True).stdout)
+
+
+class SameAsTalvoroCalc(PageTest):
+    # Mode, round, litres, medium, material, then the texts typed into the fields. No text is
+    # empty: talvoro-calc takes an empty option as missing.
+    CASES = [
+        (0, False, False, 0, 0, {"velocity": "3,5", "side1": "400", "side2": "200"}),
+        (0, True, False, 1, 3, {"temperature": "60", "velocity": "1", "diameter": "50"}),
+        (0, False, False, 0, 10, {"velocity": "0", "side1": "250", "side2": "500"}),
+        (0, True, False, 0, 9, {"velocity": "12.75", "diameter": "1e3"}),
+        (1, False, False, 0, 1, {"flow_m3h": "1008", "side1": "400", "side2": "200"}),
+        (1, False, True, 1, 4, {"temperature": "150", "flow_ls": "2,5", "side1": "80", "side2": "40"}),
+        (1, True, True, 1, 7, {"temperature": "-20", "flow_ls": "0.75", "diameter": "32"}),
+        (1, False, False, 0, 2, {"flow_m3h": "640", "side1": "0", "side2": "200"}),
+        (2, False, False, 0, 0, {"flow_m3h": "1000", "velocity": "3,5", "side2": "250"}),
+        (2, False, True, 0, 5, {"flow_ls": "100", "velocity": "4", "side2": "200"}),
+        (2, False, False, 1, 6, {"temperature": "x", "flow_m3h": "12 m³/h", "velocity": "abc", "side2": "12,5"}),
+        (2, False, False, 0, 8, {"temperature": "35,55", "flow_m3h": "99999999", "velocity": "0,01", "side2": "1"}),
+    ]
+
+    def test_every_text_matches(self):
+        for mode, round_pipe, litres, medium, material, typed in self.CASES:
+            with self.subTest(mode=mode, round=round_pipe, litres=litres, medium=medium, material=material,
+                              typed=typed):
+                self.open_page(self.server.url)
+                self.element(["mode-flow", "mode-velocity", "mode-dimensions"][mode]).click()
+                self.set_switch("litres", litres)
+                self.set_switch("round", round_pipe)
+                Select(self.element("medium")).select_by_index(medium)
+                Select(self.element("material")).select_by_index(material)
+                for name, text in typed.items():
+                    self.type_into(name, text)
+                before = self.field_texts()
+                self.press_enter(list(typed)[-1])
+
+                expected = calc_json(mode, round_pipe, litres, medium, material, before)
+                self.assertEqual(self.field_texts(), expected["fields"])
+                self.assertEqual(self.result_texts(), expected["results"])
+
+
+if __name__ == "__main__":
+    unittest.main()
