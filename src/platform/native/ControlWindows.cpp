@@ -17,6 +17,7 @@ EditWindow::EditWindow(QWidget* pParent, NotificationSink& sink, int nId, DWORD 
     : QLineEdit(pParent), NativeWindow(nId, dwStyle), m_sink(sink), m_limit(this)
 {
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { m_limit.SetPrevious(text); });
+    connect(this, &QLineEdit::textChanged, this, [this] { m_sink.Notify(Id(), EN_CHANGE); });
 }
 
 LRESULT EditWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)

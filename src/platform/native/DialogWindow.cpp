@@ -5,7 +5,9 @@
 #include "platform/native/GdiObjectsImpl.h"
 
 #include <QButtonGroup>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QShortcut>
 
 namespace
 {
@@ -13,6 +15,21 @@ namespace
 int OpenListRows(int nOpenHeight, int nClosedHeight, int nRowHeight)
 {
     return std::max(1, (nOpenHeight - nClosedHeight) / std::max(1, nRowHeight));
+}
+
+constexpr WORD kLastFunctionKey = VK_F1 + 23;
+
+QKeyCombination KeyOf(const ACCEL& accel)
+{
+    Qt::KeyboardModifiers modifiers;
+    if ((accel.fVirt & FSHIFT) != 0)
+        modifiers |= Qt::ShiftModifier;
+    if ((accel.fVirt & FCONTROL) != 0)
+        modifiers |= Qt::ControlModifier;
+    // Letters and digits have the same codes in both; the function keys are a run in each.
+    const bool bFunctionKey = accel.key >= VK_F1 && accel.key <= kLastFunctionKey;
+    const int nKey = bFunctionKey ? Qt::Key_F1 + (accel.key - VK_F1) : accel.key;
+    return QKeyCombination(modifiers, Qt::Key(nKey));
 }
 } // namespace
 
@@ -166,6 +183,13 @@ void DialogWindow::End(int nResult)
     done(nResult);
 }
 
+void DialogWindow::AddShortcut(const ACCEL& accel)
+{
+    const int nCommand = accel.cmd;
+    auto* pShortcut = new QShortcut(QKeySequence(KeyOf(accel)), this);
+    connect(pShortcut, &QShortcut::activated, this, [this, nCommand] { Notify(nCommand, CN_COMMAND); });
+}
+
 void DialogWindow::reject()
 {
     Notify(IDCANCEL, CN_COMMAND);
@@ -179,4 +203,17 @@ void DialogWindow::keyPressEvent(QKeyEvent* pEvent)
         return;
     }
     QDialog::keyPressEvent(pEvent);
+}
+
+void DialogWindow::contextMenuEvent(QContextMenuEvent* pEvent)
+{
+    if (Attached() == nullptr)
+        return;
+    const QPoint point = pEvent->globalPos();
+    Dispatch(
+        [&] {
+            Attached()->OnContextMenu(Attached(), CPoint{point.x(), point.y()});
+            return LRESULT{0};
+        },
+        [] { return LRESULT{0}; });
 }

@@ -25,12 +25,15 @@ public:
     // Ends the dialog with a result; before the run has started it will not start.
     void End(int nResult);
     bool HasEnded() const { return m_bEnded; }
+    // The key sends its command to the window object while this window is active.
+    void AddShortcut(const ACCEL& accel);
 
     // Escape and the close box ask the dialog's window object to cancel.
     void reject() override;
 
 protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
+    void contextMenuEvent(QContextMenuEvent* pEvent) override;
 
 private:
     void CreateControls(const DialogTemplate& dialogTemplate);
