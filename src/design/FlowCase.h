@@ -1,0 +1,10 @@
+#pragma once
+
+// What every design figure shares: one volume flow of one medium at one temperature along one wall.
+struct FlowCase
+{
+    int nMedium = 0;           // a Medium
+    double dTemperature = 0.0; // °C, 0 to 100 as the calculation clamps it
+    double dRoughness = 0.0;   // mm, as WallRoughness gives it
+    double dFlowLs = 0.0;      // volume flow in l/s, at full precision
+};
