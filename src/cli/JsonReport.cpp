@@ -91,7 +91,7 @@ void AppendCalculationMembers(JsonAppender& json, const CalculationResult& resul
     static const std::array<std::string, kFigureCount> figurePrefixes = MemberPrefixes(kFigureKeys);
 
     json.Raw(R"("fields":)");
-    json.StringObject(fieldPrefixes, FieldTexts(result.record));
+    json.StringObject(fieldPrefixes, FieldTextsOf(result.record));
     json.Raw(R"(,"results":)");
     json.StringObject(resultPrefixes, ResultTexts(result.record));
 

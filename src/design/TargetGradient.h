@@ -10,9 +10,10 @@
 enum class TargetMiss
 {
     NoFlow,        // the flow is zero: every size has a gradient of 0
+    NoSide2,       // a duct's side 1 needs a side 2 that is not zero
     InvalidTarget, // the target is not a positive finite number
-    TooLarge,      // even the smallest size stays below the target
-    TooSmall,      // even the largest size stays above the target
+    TargetTooHigh, // even the smallest size stays below the target
+    TargetTooLow,  // even the largest size stays above the target
     RegimeJump,    // the gradient jumps over the target where the flow turns laminar
 };
 
@@ -41,5 +42,5 @@ std::optional<StandardPipe> SmallestPipeWithin(const FlowCase& flow, SeriesId se
 // it for dSide2 (pass it as shown), side 1 the smallest rect side that meets the target.
 std::optional<StandardDuct> SmallestDuctWithin(const FlowCase& flow, double dSide2, double dTarget);
 
-// A plain German sentence for a miss, such as "Kein Durchmesser bis 99999 mm erreicht das Ziel.".
+// A plain German sentence for a miss, such as "Ohne Volumenstrom hat jede Größe das Druckgefälle 0.".
 std::string_view TargetMissText(TargetMiss miss);

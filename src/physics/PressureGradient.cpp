@@ -1,5 +1,6 @@
 #include "physics/PressureGradient.h"
 
+#include "physics/GradientTerms.h"
 #include "physics/PressureGradientDetail.h"
 
 #include <cmath>
@@ -135,34 +136,70 @@ ColebrookSolution SolveColebrook(double dRelativeRoughness, double dReynolds)
     }
 }
 
-double FrictionFactor(double dReynolds, double dRelativeRoughness)
+FrictionRegime RegimeOf(double dReynolds, double dRelativeRoughness)
 {
     if (dReynolds < kCriticalReynolds)
-        return kLaminarFactor / dReynolds;
+        return FrictionRegime::Laminar;
     if (dRelativeRoughness != 0.0)
+        return FrictionRegime::Colebrook;
+    return FrictionRegime::Blasius;
+}
+
+double FrictionFactorIn(FrictionRegime regime, double dReynolds, double dRelativeRoughness)
+{
+    switch (regime)
+    {
+    case FrictionRegime::Laminar:
+        return kLaminarFactor / dReynolds;
+    case FrictionRegime::Colebrook:
         return Square(1.0 / SolveColebrook(dRelativeRoughness, dReynolds).dX);
+    case FrictionRegime::Blasius:
+        break;
+    }
     return kBlasiusFactor / std::pow(dReynolds, 0.25);
+}
+
+double FrictionFactor(double dReynolds, double dRelativeRoughness)
+{
+    return FrictionFactorIn(RegimeOf(dReynolds, dRelativeRoughness), dReynolds, dRelativeRoughness);
 }
 } // namespace physics::detail
 
-double PressureGradient(int nShape, int nMedium, double dVelocity, double dSide1, double dSide2, double dRoughness,
-                        double dTemperature)
+std::optional<GradientTerms> PressureGradientTerms(int nShape, int nMedium, double dVelocity, double dSide1,
+                                                   double dSide2, double dRoughness, double dTemperature)
 {
     using namespace physics::detail;
 
     // Without a known medium and a duct of non-zero size there is nothing to compute.
     if (!IsDuctShape(nShape) || !IsMedium(nMedium) || dSide1 == 0.0 || (nShape == ShapeRect && dSide2 == 0.0))
-        return 0.0;
+        return std::nullopt;
+
+    GradientTerms terms{};
+    terms.dDensity = MediumDensity(nMedium, dTemperature);
+    terms.dViscosity = KinematicViscosity(nMedium, dTemperature);
+    terms.dHydraulicDiameter = HydraulicDiameter(nShape, dSide1, dSide2);
+    terms.dRelativeRoughness = RelativeRoughness(dRoughness, terms.dHydraulicDiameter);
+    terms.dReynolds = ReynoldsNumber(terms.dHydraulicDiameter, dVelocity, terms.dViscosity);
     // 64 / Re has no value at rest; the laminar gradient tends to 0 with the velocity.
     if (dVelocity == 0.0)
-        return 0.0;
+    {
+        terms.dGradient = 0.0;
+        return terms;
+    }
 
-    const double dDensity = MediumDensity(nMedium, dTemperature);
-    const double dViscosity = KinematicViscosity(nMedium, dTemperature);
-    const double dDiameter = HydraulicDiameter(nShape, dSide1, dSide2);
-    const double dRelativeRoughness = RelativeRoughness(dRoughness, dDiameter);
-    const double dReynolds = ReynoldsNumber(dDiameter, dVelocity, dViscosity);
-    const double dLambda = FrictionFactor(dReynolds, dRelativeRoughness);
-    const double dDiameterMetres = dDiameter * kMetresPerMillimetre;
-    return (Square(dVelocity) * dDensity * dLambda) / (2.0 * dDiameterMetres);
+    const FrictionRegime regime = RegimeOf(terms.dReynolds, terms.dRelativeRoughness);
+    const double dLambda = FrictionFactorIn(regime, terms.dReynolds, terms.dRelativeRoughness);
+    const double dDiameterMetres = terms.dHydraulicDiameter * kMetresPerMillimetre;
+    terms.regime = regime;
+    terms.dFrictionFactor = dLambda;
+    terms.dGradient = (Square(dVelocity) * terms.dDensity * dLambda) / (2.0 * dDiameterMetres);
+    return terms;
+}
+
+double PressureGradient(int nShape, int nMedium, double dVelocity, double dSide1, double dSide2, double dRoughness,
+                        double dTemperature)
+{
+    const std::optional<GradientTerms> terms =
+        PressureGradientTerms(nShape, nMedium, dVelocity, dSide1, dSide2, dRoughness, dTemperature);
+    return terms ? terms->dGradient : 0.0;
 }

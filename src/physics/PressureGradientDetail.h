@@ -1,5 +1,7 @@
 #pragma once
 
+#include "physics/GradientTerms.h"
+
 // The steps PressureGradient is built from, each checkable on its own figures. Units as in PressureGradient:
 // lengths in mm, velocity in m/s, temperature in °C, viscosity in mm²/s (10⁻⁶ m²/s).
 namespace physics::detail
@@ -17,6 +19,13 @@ double HydraulicDiameter(int nShape, double dSide1, double dSide2);
 double RelativeRoughness(double dRoughness, double dDiameter);
 
 double ReynoldsNumber(double dDiameter, double dVelocity, double dViscosity);
+
+// Which relation gives the friction factor: laminar below the critical Reynolds number, Blasius for a smooth
+// wall, Colebrook-White otherwise.
+FrictionRegime RegimeOf(double dReynolds, double dRelativeRoughness);
+
+// The friction factor by the relation of the regime.
+double FrictionFactorIn(FrictionRegime regime, double dReynolds, double dRelativeRoughness);
 
 // Darcy friction factor: laminar below the critical Reynolds number, from there on Colebrook-White, or Blasius
 // when the wall is smooth (relative roughness 0).

@@ -1,0 +1,85 @@
+#include "design/StandardSizes.h"
+
+#include "dialog/logic/CrossSection.h"
+#include "dialog/logic/SizingRecord.h"
+#include "numtext/FormatFixed.h"
+#include "numtext/ReadDecimalText.h"
+#include "physics/PressureGradient.h"
+
+#include <string>
+
+namespace
+{
+constexpr double kSquareMetresPerSquareMillimetre = 0.000001;
+constexpr double kCubicMetresPerLitre = 0.001;
+
+// The mean velocity in m/s of a flow in l/s through an area in mm².
+double VelocityThrough(double dFlowLs, double dAreaSquareMillimetres)
+{
+    const double dArea = dAreaSquareMillimetres * kSquareMetresPerSquareMillimetre;
+    return dArea > 0.0 ? dFlowLs * kCubicMetresPerLitre / dArea : 0.0;
+}
+
+std::string PipeText(SeriesId series, const StandardSize& size)
+{
+    switch (series)
+    {
+    case SeriesId::Steel:
+        return std::string(size.nominal);
+    case SeriesId::Copper:
+        return std::string(size.nominal) + " mm";
+    case SeriesId::Rect:
+    case SeriesId::Round:
+        break;
+    }
+    return "Ø" + std::string(size.nominal) + " mm";
+}
+} // namespace
+
+double SizeAsShown(double dSize)
+{
+    std::string strNormalised;
+    return ReadDecimalText(FormatFixed(dSize, kDecimalsSide), kDecimalsSide, strNormalised);
+}
+
+StandardDuct StandardDuctOf(const FlowCase& flow, const StandardSize& side1, const StandardSize& side2)
+{
+    const double dVelocity = VelocityThrough(flow.dFlowLs, side1.dSize * side2.dSize);
+    return {side1,
+            side2,
+            dVelocity,
+            PressureGradient(ShapeRect, flow.nMedium, dVelocity, side1.dSize, side2.dSize, flow.dRoughness,
+                             flow.dTemperature),
+            "(" + std::string(side1.nominal) + "×" + std::string(side2.nominal) + ") mm"};
+}
+
+StandardPipe StandardPipeOf(const FlowCase& flow, SeriesId series, const StandardSize& size)
+{
+    const double dVelocity = VelocityThrough(flow.dFlowLs, CircleArea(size.dSize));
+    return {series, size, dVelocity,
+            PressureGradient(ShapeRound, flow.nMedium, dVelocity, size.dSize, 0.0, flow.dRoughness,
+                             flow.dTemperature),
+            PipeText(series, size)};
+}
+
+std::optional<StandardDuct> StandardDuctFor(const FlowCase& flow, double dSide1, double dSide2)
+{
+    const std::optional<StandardSize> side1 = SmallestSizeNotBelow(SeriesId::Rect, dSide1);
+    const std::optional<StandardSize> side2 = SmallestSizeNotBelow(SeriesId::Rect, dSide2);
+    if (!side1 || !side2)
+        return std::nullopt;
+    return StandardDuctOf(flow, *side1, *side2);
+}
+
+std::optional<StandardPipe> StandardPipeFor(const FlowCase& flow, SeriesId series, double dDiameter)
+{
+    const std::optional<StandardSize> size = SmallestSizeNotBelow(series, dDiameter);
+    if (!size)
+        return std::nullopt;
+    return StandardPipeOf(flow, series, *size);
+}
+
+SeriesId DefaultPipeSeries(int nMedium)
+{
+    return nMedium == MediumWater ? SeriesId::Steel : SeriesId::Round;
+}
