@@ -38,7 +38,10 @@ BOOL CDialog::Create(CWnd* pParentWnd)
         return FALSE;
     if (pParentWnd != nullptr)
         m_pParentWnd = pParentWnd;
-    auto* pWindow = new DialogWindow(m_template, WidgetOf(m_pParentWnd != nullptr ? m_pParentWnd->GetSafeHwnd() : nullptr));
+    QWidget* pOwner = WidgetOf(m_pParentWnd != nullptr ? m_pParentWnd->GetSafeHwnd() : nullptr);
+    auto* pWindow = new DialogWindow(m_template, pOwner);
+    if (pOwner != nullptr)
+        pWindow->PlaceBeside(*pOwner);
     Attach(pWindow);
     m_bModeless = true;
     if (OnInitDialog() != FALSE)

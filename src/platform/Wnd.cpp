@@ -73,7 +73,6 @@ BOOL CWnd::ShowWindow(int nCmdShow)
         return bWasVisible;
     }
     widget.show();
-    widget.raise();
     widget.activateWindow();
     return bWasVisible;
 }

@@ -7,6 +7,7 @@
 #include <QButtonGroup>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QShortcut>
 
 namespace
@@ -16,6 +17,9 @@ int OpenListRows(int nOpenHeight, int nClosedHeight, int nRowHeight)
 {
     return std::max(1, (nOpenHeight - nClosedHeight) / std::max(1, nRowHeight));
 }
+
+// Pixels between a window and the one it is placed beside.
+constexpr int kBesideGap = 8;
 
 constexpr WORD kLastFunctionKey = VK_F1 + 23;
 
@@ -181,6 +185,17 @@ void DialogWindow::End(int nResult)
 {
     m_bEnded = true;
     done(nResult);
+}
+
+void DialogWindow::PlaceBeside(const QWidget& owner)
+{
+    const QRect frame = owner.frameGeometry();
+    const QScreen* pScreen = owner.screen();
+    const QRect available = pScreen != nullptr ? pScreen->availableGeometry() : QRect();
+    int nLeft = frame.right() + 1 + kBesideGap;
+    if (available.isValid() && nLeft + width() > available.right() + 1)
+        nLeft = std::max(available.left(), frame.left() - kBesideGap - width());
+    move(nLeft, frame.top());
 }
 
 void DialogWindow::AddShortcut(const ACCEL& accel)
