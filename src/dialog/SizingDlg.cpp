@@ -181,7 +181,8 @@ void CSizingDlg::Recalculate()
     m_pLastField->SendMessage(EM_SETSEL, 0, -1);
     m_pLastField->SendMessage(EM_SCROLLCARET);
 
-    FollowInDesign();
+    if (m_dlgDesign.GetSafeHwnd() != nullptr)
+        FollowInDesign();
 }
 
 void CSizingDlg::OnModeFlow()
@@ -257,7 +258,8 @@ void CSizingDlg::OnCopyDesign()
     SetClipboardText(m_dlgDesign.Summary());
 }
 
-// The lists are filled after the start-up calculation, so their texts are taken each time.
+// The lists are filled after the start-up calculation, so their texts are taken each time;
+// without its window the companion learns the calculation only when it is asked for.
 void CSizingDlg::FollowInDesign()
 {
     m_dlgDesign.Follow(*this, {m_comboMedium.GetWindowText(), m_comboMaterial.GetWindowText()});

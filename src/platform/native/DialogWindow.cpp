@@ -190,12 +190,19 @@ void DialogWindow::End(int nResult)
 void DialogWindow::PlaceBeside(const QWidget& owner)
 {
     const QRect frame = owner.frameGeometry();
+    QPoint topLeft(frame.right() + 1 + kBesideGap, frame.top());
     const QScreen* pScreen = owner.screen();
-    const QRect available = pScreen != nullptr ? pScreen->availableGeometry() : QRect();
-    int nLeft = frame.right() + 1 + kBesideGap;
-    if (available.isValid() && nLeft + width() > available.right() + 1)
-        nLeft = std::max(available.left(), frame.left() - kBesideGap - width());
-    move(nLeft, frame.top());
+    if (pScreen != nullptr)
+    {
+        // Where neither side has room, at the screen's right edge, covering as little as it can.
+        const QRect available = pScreen->availableGeometry();
+        const int nLeftOfOwner = frame.left() - kBesideGap - width();
+        if (topLeft.x() + width() > available.right() + 1)
+            topLeft.setX(nLeftOfOwner >= available.left() ? nLeftOfOwner : available.right() + 1 - width());
+        topLeft.setX(std::max(topLeft.x(), available.left()));
+        topLeft.setY(std::max(available.top(), std::min(topLeft.y(), available.bottom() + 1 - height())));
+    }
+    move(topLeft);
 }
 
 void DialogWindow::AddShortcut(const ACCEL& accel)
