@@ -4,6 +4,8 @@
 #include "cli/Calculation.h"
 #include "cli/CsvReader.h"
 #include "cli/CsvWriter.h"
+#include "cli/DesignCalculation.h"
+#include "cli/DesignReport.h"
 #include "cli/FieldWarnings.h"
 #include "cli/JsonReport.h"
 #include "cli/Request.h"
@@ -24,9 +26,23 @@ constexpr std::size_t kFlushBytes = std::size_t{1} << 16;
 struct RowOutcome
 {
     std::optional<CalculationResult> result;
+    std::optional<DesignResult> design;
     std::string error;
     std::string warning;
 };
+
+// The design pieces whose columns the header names; their out_* columns are in every row.
+using DesignPieces = std::array<bool, kDesignPieceCount>;
+
+DesignPieces PiecesOf(const BatchColumns& columns)
+{
+    DesignPieces pieces{};
+    for (const std::optional<Input>& input : columns.inputs)
+        if (input)
+            if (const std::optional<DesignPiece> piece = PieceOf(*input))
+                pieces[static_cast<std::size_t>(*piece)] = true;
+    return pieces;
+}
 
 std::string Where(std::size_t line, std::string_view column)
 {
@@ -72,7 +88,21 @@ RowOutcome CalculateRow(const BatchColumns& columns, const CsvRecord& record)
         }
     }
 
+    if (std::optional<std::string> problem = DesignProblem(request, InputSpelling::Column))
+    {
+        outcome.error = "line " + std::to_string(record.line) + ": " + *problem;
+        return outcome;
+    }
+    std::string heatFlowText;
+    if (std::optional<std::string> problem = ApplyHeatOutput(request, heatFlowText, InputSpelling::Column))
+    {
+        outcome.error = "line " + std::to_string(record.line) + ": " + *problem;
+        return outcome;
+    }
+
     outcome.result = Calculate(request);
+    if (request.design.Any())
+        outcome.design = CalculateDesign(request, *outcome.result);
     for (const FieldWarning& warning : FieldWarnings(request, outcome.result->record))
     {
         if (!outcome.warning.empty())
@@ -88,7 +118,7 @@ std::string_view CellOrEmpty(const CsvRecord& record, std::size_t column)
     return column < record.fields.size() ? record.fields[column] : std::string_view{};
 }
 
-void AppendCsvHeader(std::string& out, const BatchColumns& columns)
+void AppendCsvHeader(std::string& out, const BatchColumns& columns, const DesignPieces& pieces)
 {
     for (const std::string& name : columns.names)
     {
@@ -107,6 +137,17 @@ void AppendCsvHeader(std::string& out, const BatchColumns& columns)
         out += key;
         out += ',';
     }
+    for (std::size_t piece = 0; piece < kDesignPieceCount; ++piece)
+    {
+        if (!pieces[piece])
+            continue;
+        for (const DesignLineSpec& line : LinesOf(static_cast<DesignPiece>(piece)))
+        {
+            out += kOutputColumnPrefix;
+            out += line.key;
+            out += ',';
+        }
+    }
     out += kErrorColumn;
     out += ',';
     out += kWarningColumn;
@@ -114,7 +155,31 @@ void AppendCsvHeader(std::string& out, const BatchColumns& columns)
 }
 
 // The input's cells, padded or cut to the header's columns so that the output stays aligned.
-void AppendCsvRow(std::string& out, const BatchColumns& columns, const CsvRecord& record, const RowOutcome& outcome)
+// The texts of a piece where the row asked for it, else empty cells.
+void AppendDesignCells(std::string& out, const DesignPieces& pieces, const RowOutcome& outcome)
+{
+    for (std::size_t index = 0; index < kDesignPieceCount; ++index)
+    {
+        if (!pieces[index])
+            continue;
+        const auto piece = static_cast<DesignPiece>(index);
+        if (outcome.design && IsRequested(*outcome.design, piece))
+        {
+            for (const std::string& text : DesignTexts(*outcome.design, piece))
+            {
+                AppendCsvField(out, text);
+                out += ',';
+            }
+        }
+        else
+        {
+            out.append(LinesOf(piece).size(), ',');
+        }
+    }
+}
+
+void AppendCsvRow(std::string& out, const BatchColumns& columns, const DesignPieces& pieces, const CsvRecord& record,
+                  const RowOutcome& outcome)
 {
     for (std::size_t i = 0; i < columns.names.size(); ++i)
     {
@@ -138,6 +203,7 @@ void AppendCsvRow(std::string& out, const BatchColumns& columns, const CsvRecord
     {
         out.append(kFieldCount + kResultCount, ',');
     }
+    AppendDesignCells(out, pieces, outcome);
     AppendCsvField(out, outcome.error);
     out += ',';
     AppendCsvField(out, outcome.warning);
@@ -166,6 +232,8 @@ public:
         {
             m_json.Raw(',');
             AppendCalculationMembers(m_json, *outcome.result);
+            if (outcome.design)
+                AppendDesignMembers(m_json, *outcome.design);
         }
         else
         {
@@ -217,8 +285,9 @@ BatchSummary RunBatch(std::istream& input, std::ostream& output, BatchFormat for
 
     std::string buffer;
     JsonRowWriter jsonWriter(columns, buffer);
+    const DesignPieces pieces = PiecesOf(columns);
     if (format == BatchFormat::Csv)
-        AppendCsvHeader(buffer, columns);
+        AppendCsvHeader(buffer, columns, pieces);
     while (reader.Next(record))
     {
         ++summary.rows;
@@ -226,7 +295,7 @@ BatchSummary RunBatch(std::istream& input, std::ostream& output, BatchFormat for
         if (!outcome.error.empty())
             ++summary.failedRows;
         if (format == BatchFormat::Csv)
-            AppendCsvRow(buffer, columns, record, outcome);
+            AppendCsvRow(buffer, columns, pieces, record, outcome);
         else
             jsonWriter.Append(record, summary.rows, outcome);
         if (buffer.size() >= kFlushBytes)

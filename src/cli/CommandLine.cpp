@@ -39,6 +39,14 @@ Batch (--batch FILE, or - for standard input):
   With --json: one JSON object per line, with row, input, fields, results, values, and
   error or warning where they apply. Records longer than 1 MiB are reported as errors.
 
+Design figures (options, and batch columns of the same names):
+  --details, --standard [--pipe-series steel|copper|round], --target-gradient R,
+  --length L --zeta Z, and for water --heat-output P --temperature-difference K,
+  which give the flow in place of --flow-m3h or --flow-ls. Their German lines follow
+  the text output; JSON adds "details", "standard", "target", "run" and "heat"; a
+  batch's CSV output adds their out_* columns before error and warning.
+  --list-series NAME lists a standard series: rect, round, steel or copper.
+
 Exit status:
   0  success (warnings included)
   1  at least one batch row failed, or input or output broke off
@@ -48,6 +56,9 @@ Examples:
   talvoro-calc --mode flow --velocity 3,5 --side1 400 --side2 200
   talvoro-calc --mode velocity --round --flow-m3h 7 --diameter 50 --medium water --temperature 60
   talvoro-calc --flow-ls 100 --litres --velocity 4 --side2 200 --material Gusseisen --json
+  talvoro-calc --flow-m3h 2000 --velocity 4 --side2 300 --standard --length 30 --zeta 2.5
+  talvoro-calc --mode velocity --medium water --temperature 70 --heat-output 12 \
+               --temperature-difference 20 --diameter 30 --round --target-gradient 120
   talvoro-calc --batch rooms.csv > rooms-sized.csv
   cat rooms.csv | talvoro-calc --batch - --json | jq .results.duct_gradient
 )";
@@ -74,7 +85,7 @@ struct OptionHelp
     std::string_view help;
 };
 
-constexpr std::array<OptionHelp, 10> kValueOptions = {{
+constexpr std::array<OptionHelp, 16> kValueOptions = {{
     {Input::Mode, "flow|velocity|dimensions", "what to calculate (default dimensions)"},
     {Input::Medium, "air|water", "medium, also Luft or Wasser (default air)"},
     {Input::Material, "INDEX|NAME", "wall material, see below (default 0, Blech, gefalzt)"},
@@ -85,6 +96,12 @@ constexpr std::array<OptionHelp, 10> kValueOptions = {{
     {Input::Side1, "X", "duct side 1 in mm"},
     {Input::Side2, "X", "duct side 2 in mm"},
     {Input::Diameter, "X", "pipe diameter in mm"},
+    {Input::PipeSeries, "steel|copper|round", "standard series of the pipe (default round for air, steel for water)"},
+    {Input::TargetGradient, "R", "target pressure gradient in Pa/m: the sizes that meet it"},
+    {Input::Length, "L", "length of a run in m: its pressure loss with --zeta"},
+    {Input::Zeta, "Z", "sum of the loss coefficients of the run's fittings"},
+    {Input::HeatOutput, "P", "heat output in kW carried by water: gives the flow"},
+    {Input::TemperatureDifference, "K", "temperature difference of --heat-output in K"},
 }};
 
 bool IsValueOption(const std::vector<CLI::Option*>& valueOptions, std::string_view name)
@@ -139,11 +156,20 @@ std::variant<CommandLine, CommandLineExit> ParseCommandLine(int argc, const char
         app.add_flag("--round", commandLine.round, "round pipe: the cross-section is given by --diameter"));
     calculationOptions.push_back(
         app.add_flag("--litres", commandLine.litres, "the volume flow is given by --flow-ls"));
+    calculationOptions.push_back(app.add_flag(OptionName(Input::Details), commandLine.details,
+                                              "the figures behind each gradient: Reynolds number, friction factor, ..."));
+    calculationOptions.push_back(app.add_flag(OptionName(Input::Standard), commandLine.standard,
+                                              "the standard sizes of duct and pipe with their velocity and gradient"));
     app.add_flag("--json", commandLine.json, "JSON output (JSON Lines with --batch)");
     std::string batchPath;
     CLI::Option* batch = app.add_option("--batch", batchPath, "CSV file to calculate row by row, - for standard input")
                 ->type_name("FILE");
     valueOptions.push_back(batch);
+    std::string seriesName;
+    CLI::Option* listSeries =
+        app.add_option("--list-series", seriesName, "list a standard series: rect, round, steel or copper")
+            ->type_name("NAME");
+    valueOptions.push_back(listSeries);
     app.get_formatter()->column_width(kHelpColumnWidth);
 
     try
@@ -168,6 +194,17 @@ std::variant<CommandLine, CommandLineExit> ParseCommandLine(int argc, const char
         for (const CLI::Option* option : calculationOptions)
             if (option->count() > 0)
                 return CommandLineExit{kExitUsage, "--batch cannot be combined with " + option->get_name()};
+
+    // A listing calculates nothing; an option beside it would be silently ignored.
+    if (listSeries->count() > 0)
+    {
+        for (const CLI::Option* option : calculationOptions)
+            if (option->count() > 0)
+                return CommandLineExit{kExitUsage, "--list-series cannot be combined with " + option->get_name()};
+        if (batch->count() > 0)
+            return CommandLineExit{kExitUsage, "--list-series cannot be combined with --batch"};
+        commandLine.listSeries = std::move(seriesName);
+    }
 
     for (const OptionHelp& option : kValueOptions)
     {

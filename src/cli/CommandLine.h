@@ -13,8 +13,11 @@ struct CommandLine
     std::array<std::optional<std::string>, kInputCount> inputs; // by Input; the switches stay empty
     bool round = false;
     bool litres = false;
+    bool details = false;
+    bool standard = false;
     bool json = false;
     std::optional<std::string> batch;
+    std::optional<std::string> listSeries;
 };
 
 // Help or version text for standard output with status 0, or a usage error.

@@ -20,7 +20,7 @@ std::string OptionName(Input input)
 std::optional<std::size_t> FieldOf(Input input)
 {
     const auto index = static_cast<std::size_t>(input);
-    if (index < kFirstFieldInput)
+    if (index < kFirstFieldInput || index >= kFirstDesignInput)
         return std::nullopt;
     return index - kFirstFieldInput;
 }

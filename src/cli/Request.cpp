@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 namespace
 {
@@ -36,6 +37,33 @@ std::optional<int> ParseMaterial(std::string_view text)
     for (std::size_t i = 0; i < kWallMaterialTexts.size(); ++i)
         if (EqualsAsName(kWallMaterialTexts[i], text))
             return static_cast<int>(i);
+    return std::nullopt;
+}
+
+std::optional<double>& DesignNumberOf(DesignRequest& design, Input input)
+{
+    switch (input)
+    {
+    case Input::TargetGradient:
+        return design.targetGradient;
+    case Input::Length:
+        return design.length;
+    case Input::Zeta:
+        return design.zeta;
+    case Input::HeatOutput:
+        return design.heatOutput;
+    default:
+        break;
+    }
+    return design.temperatureDifference;
+}
+
+std::optional<std::string> SetDesignNumber(DesignRequest& design, Input input, std::string_view text)
+{
+    DesignNumber number = ReadDesignNumber(text);
+    if (!number.value)
+        return std::move(number.problem);
+    DesignNumberOf(design, input) = number.value;
     return std::nullopt;
 }
 
@@ -88,6 +116,27 @@ std::optional<std::string> SetInput(CalculationRequest& request, Input input, st
             return std::nullopt;
         }
         return QuotedText(text) + " is not a switch value; use 1, 0, true, false, yes or no";
+    case Input::Details:
+    case Input::Standard:
+        if (const std::optional<int> on = ParseSwitch(trimmed))
+        {
+            (input == Input::Details ? request.design.details : request.design.standard) = *on != 0;
+            return std::nullopt;
+        }
+        return QuotedText(text) + " is not a switch value; use 1, 0, true, false, yes or no";
+    case Input::PipeSeries:
+        if (const std::optional<SeriesId> series = PipeSeriesByName(trimmed))
+        {
+            request.design.pipeSeries = *series;
+            return std::nullopt;
+        }
+        return "unknown pipe series " + QuotedText(text) + "; use steel, copper or round";
+    case Input::TargetGradient:
+    case Input::Length:
+    case Input::Zeta:
+    case Input::HeatOutput:
+    case Input::TemperatureDifference:
+        return SetDesignNumber(request.design, input, text);
     default:
         break;
     }

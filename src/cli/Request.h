@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/DesignRequest.h"
 #include "cli/Inputs.h"
 #include "dialog/logic/StartState.h"
 
@@ -18,6 +19,7 @@ struct CalculationRequest
     int medium = kStartMedium;
     int material = kStartMaterial;
     std::array<std::optional<std::string_view>, kFieldCount> fieldTexts;
+    DesignRequest design;
 };
 
 // Sets one input from its text as an option or a cell gives it. Field texts are taken as

@@ -3,10 +3,14 @@
 #include "cli/BatchRunner.h"
 #include "cli/Calculation.h"
 #include "cli/CommandLine.h"
+#include "cli/DesignCalculation.h"
+#include "cli/DesignReport.h"
 #include "cli/FieldWarnings.h"
 #include "cli/JsonReport.h"
 #include "cli/QuotedText.h"
+#include "cli/ShortestText.h"
 #include "cli/TextReport.h"
+#include "design/StandardSeries.h"
 
 #include <cerrno>
 #include <cstring>
@@ -38,6 +42,8 @@ int CalculateOnce(const CommandLine& commandLine, std::ostream& out, std::ostrea
     CalculationRequest request;
     request.round = commandLine.round ? 1 : 0;
     request.litres = commandLine.litres ? 1 : 0;
+    request.design.details = commandLine.details;
+    request.design.standard = commandLine.standard;
     for (std::size_t i = 0; i < kInputCount; ++i)
     {
         if (!commandLine.inputs[i])
@@ -46,6 +52,11 @@ int CalculateOnce(const CommandLine& commandLine, std::ostream& out, std::ostrea
         if (std::optional<std::string> problem = SetInput(request, input, *commandLine.inputs[i]))
             return Fail(err, OptionName(input) + ": " + *problem, kExitUsage);
     }
+    if (std::optional<std::string> problem = DesignProblem(request, InputSpelling::Option))
+        return Fail(err, *problem, kExitUsage);
+    std::string heatFlowText;
+    if (std::optional<std::string> problem = ApplyHeatOutput(request, heatFlowText, InputSpelling::Option))
+        return Fail(err, *problem, kExitUsage);
 
     const CalculationResult result = Calculate(request);
     for (const FieldWarning& warning : FieldWarnings(request, result.record))
@@ -54,10 +65,29 @@ int CalculateOnce(const CommandLine& commandLine, std::ostream& out, std::ostrea
                            result.record, InputSpelling::Option)
             << '\n';
 
+    if (!request.design.Any())
+    {
+        if (commandLine.json)
+            out << CalculationJson(result) << '\n';
+        else
+            out << TextReport(request, result);
+        return Finish(out, err, kExitSuccess);
+    }
+    const DesignResult design = CalculateDesign(request, result);
     if (commandLine.json)
-        out << CalculationJson(result) << '\n';
+        out << CalculationJson(result, design) << '\n';
     else
-        out << TextReport(request, result);
+        out << TextReport(request, result) << DesignTextReport(design);
+    return Finish(out, err, kExitSuccess);
+}
+
+int ListSeries(std::string_view name, bool json, std::ostream& out, std::ostream& err)
+{
+    const std::optional<SeriesId> id = SeriesByName(name);
+    if (!id)
+        return Fail(err, "--list-series: unknown series " + QuotedText(name) + "; use rect, round, steel or copper",
+                    kExitUsage);
+    out << SeriesListing(SeriesOf(*id), json);
     return Finish(out, err, kExitSuccess);
 }
 
@@ -104,5 +134,7 @@ int RunTool(int argc, const char* const* argv, std::istream& in, std::ostream& o
         return Finish(out, err, kExitSuccess);
     }
     const CommandLine& commandLine = std::get<CommandLine>(parsed);
+    if (commandLine.listSeries)
+        return ListSeries(*commandLine.listSeries, commandLine.json, out, err);
     return commandLine.batch ? Batch(commandLine, in, out, err) : CalculateOnce(commandLine, out, err);
 }

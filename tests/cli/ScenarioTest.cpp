@@ -15,6 +15,7 @@
 #include <map>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -239,10 +240,13 @@ INSTANTIATE_TEST_SUITE_P(Cli, DialogScenario, testing::ValuesIn(kScenarios),
                          [](const testing::TestParamInfo<Scenario>& info) { return info.param.name; });
 
 // One file with every scenario as a row, one column per input and blank cells elsewhere.
+// The dialog's inputs: a design column would add its own out_* columns.
+const std::span<const std::string_view> kDialogInputNames = std::span(kInputNames).first(kFirstDesignInput);
+
 std::string ScenarioBatch()
 {
     std::string csv = "id";
-    for (const std::string_view name : kInputNames)
+    for (const std::string_view name : kDialogInputNames)
     {
         csv += ',';
         csv += name;
@@ -251,7 +255,7 @@ std::string ScenarioBatch()
     for (const Scenario& scenario : kScenarios)
     {
         csv += scenario.name;
-        for (const std::string_view name : kInputNames)
+        for (const std::string_view name : kDialogInputNames)
         {
             csv += ',';
             for (const auto& [column, text] : scenario.inputs)
@@ -272,7 +276,7 @@ TEST(ScenarioBatch, CsvRowsGiveTheSameTextsAsSingleCalculations)
     CsvReader reader(out);
     CsvRecord record;
     ASSERT_TRUE(reader.Next(record));
-    const std::size_t firstText = 1 + kInputCount;
+    const std::size_t firstText = 1 + kDialogInputNames.size();
     ASSERT_EQ(record.fields.size(), firstText + kFieldCount + kResultCount + 2);
     EXPECT_EQ(record.fields[firstText], "out_temperature");
     for (const Scenario& scenario : kScenarios)
