@@ -34,7 +34,7 @@ TEST(DesignSummary, TheDialogsFiguresThenATableOfDuctAndPipe)
     EXPECT_NE(summary.find("\nNächste Normgröße               (500×300) mm                  Ø450 mm\n"), std::string::npos)
         << summary;
     EXPECT_NE(summary.find("\nDruckverlust der Strecke, L = 30 m, Σζ = 2.5"), std::string::npos) << summary;
-    EXPECT_NE(summary.find("\nEinzelwiderstände Σζ·ρv²/2      24.1 Pa                       24.1 Pa\n"),
+    EXPECT_NE(summary.find("\nEinzelwiderstände Σζ·ρv²/2      24.09 Pa                      24.09 Pa\n"),
               std::string::npos)
         << summary;
     EXPECT_NE(summary.find("\nAuslegung auf ein Druckgefälle, R = 1 Pa/m"), std::string::npos) << summary;

@@ -53,12 +53,12 @@ TEST(DesignTexts, WorkedExampleOfAir)
     EXPECT_EQ(t.pipe.standardSize, "Ø450 mm");
     EXPECT_EQ(t.pipe.standardVelocity, "3.49 m/s"); // 2000 / 3600 / (π / 4 × 0.45²)
 
-    // 30 m with Σζ = 2.5: R·L and 2.5 × 9.64 Pa.
+    // 30 m with Σζ = 2.5: R·L and 2.5 × 9.635 Pa.
     const double dFriction = DuctGradient(record) * 30.0;
-    EXPECT_EQ(t.duct.runFriction, FormatFixed(dFriction, 1) + " Pa");
-    EXPECT_EQ(t.duct.runFittings, "24.1 Pa");
-    EXPECT_EQ(t.pipe.runFittings, "24.1 Pa");
-    EXPECT_EQ(t.duct.runTotal, "40.0 Pa");
+    EXPECT_EQ(t.duct.runFriction, FormatFixed(dFriction, 2) + " Pa");
+    EXPECT_EQ(t.duct.runFittings, "24.09 Pa");
+    EXPECT_EQ(t.pipe.runFittings, "24.09 Pa");
+    EXPECT_EQ(t.duct.runTotal, "40.01 Pa");
 
     // No target and air: nothing to show there.
     EXPECT_EQ(t.duct.targetSize, "–");
