@@ -77,11 +77,6 @@ BOOL CWnd::ShowWindow(int nCmdShow)
     return bWasVisible;
 }
 
-BOOL CWnd::IsWindowVisible() const
-{
-    return m_hWnd != nullptr && m_hWnd->Widget().isVisible() ? TRUE : FALSE;
-}
-
 void CWnd::ModifyStyle(DWORD dwRemove, DWORD dwAdd)
 {
     if (m_hWnd != nullptr)

@@ -31,7 +31,6 @@ public:
     // SW_SHOW shows and activates the window; SW_HIDE hides it, and a hidden active
     // window hands the activation to its owner. Returns whether it was visible before.
     BOOL ShowWindow(int nCmdShow);
-    BOOL IsWindowVisible() const;
     void ModifyStyle(DWORD dwRemove, DWORD dwAdd);
     void RedrawWindow(UINT nFlags);
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);

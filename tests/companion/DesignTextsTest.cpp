@@ -141,8 +141,8 @@ TEST(DesignTexts, HeatOutputGivesAFlowTheDialogCanTakeUnlessItComputesTheFlow)
     const DesignTexts t = DesignTextsFor(DimensionsRecord(MediumWater, "2", "1", "20"), inputs);
     ASSERT_TRUE(t.flowToTake);
     EXPECT_EQ(t.flowToTake->dFlowM3h, heat->dFlowM3h);
-    EXPECT_EQ(t.heatFlow, FormatFixed(heat->dFlowM3h, 3) + " m³/h = " + FormatFixed(heat->dFlowLs, 3) + " l/s (c_p = " +
-                              FormatFixed(heat->dSpecificHeat, 3) + " kJ/(kg·K))");
+    EXPECT_EQ(t.heatFlow, FormatFixed(heat->dFlowM3h, 3) + " m³/h = " + FormatFixed(heat->dFlowLs, 3) +
+                              " l/s (c_p = " + FormatFixed(heat->dSpecificHeat, 3) + " kJ/(kg·K))");
     EXPECT_EQ(t.heatNote, "");
 
     CSizingRecord computesFlow = DimensionsRecord(MediumWater, "2", "1", "20");
@@ -153,8 +153,8 @@ TEST(DesignTexts, HeatOutputGivesAFlowTheDialogCanTakeUnlessItComputesTheFlow)
     EXPECT_NE(flowMode.heatNote, "");
 
     // A difference of 0 K carries no heat.
-    const DesignTexts noDifference =
-        DesignTextsFor(DimensionsRecord(MediumWater, "2", "1", "20"), ReadDesignInputs({"", "", "", "10", "0"}, SeriesId::Steel));
+    const DesignInputs noDifferenceInputs = ReadDesignInputs({"", "", "", "10", "0"}, SeriesId::Steel);
+    const DesignTexts noDifference = DesignTextsFor(DimensionsRecord(MediumWater, "2", "1", "20"), noDifferenceInputs);
     EXPECT_EQ(noDifference.heatFlow, "–");
     EXPECT_FALSE(noDifference.flowToTake);
 }

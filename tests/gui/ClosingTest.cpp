@@ -153,7 +153,8 @@ TEST(Application, HelpKeyShowsTheModesInAMessageBox)
         EXPECT_EQ(boxes.Seen()[0].title, ExpectedAppTitle());
         for (const char* mode : {"Volumenstrom berechnen", "Geschwindigkeit berechnen", "Kanalseite und Ø berechnen"})
             EXPECT_TRUE(boxes.Seen()[0].text.contains(QString::fromUtf8(mode))) << mode;
-        EXPECT_TRUE(boxes.Seen()[0].text.contains(QString::fromUtf8("F2 öffnet neben dem Rechner das Fenster „Talvoro – Auslegung“")));
+        EXPECT_TRUE(boxes.Seen()[0].text.contains(
+            QString::fromUtf8("F2 öffnet neben dem Rechner das Fenster „Talvoro – Auslegung“")));
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         EXPECT_EQ(FocusedId(dlg), IDC_FLOW_M3H);
     });

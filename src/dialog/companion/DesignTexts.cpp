@@ -145,9 +145,11 @@ void ShowTarget(DesignTexts& texts, const CSizingRecord& r, const FlowCase& flow
     {
         duct = Side1ForGradient(flow, r.m_dSide2, dTarget);
         if (duct->dSize)
-            texts.duct.targetSize = "(" + FormatFixed(*duct->dSize, kDecimalsMillimetres) + "×" + r.m_strSide2 + ") mm";
+            texts.duct.targetSize =
+                "(" + FormatFixed(*duct->dSize, kDecimalsMillimetres) + "×" + r.m_strSide2 + ") mm";
         if (r.m_nMedium == MediumAir)
-            texts.duct.targetStandard = StandardWithGradient(SmallestDuctWithin(flow, SizeAsShown(r.m_dSide2), dTarget));
+            texts.duct.targetStandard =
+                StandardWithGradient(SmallestDuctWithin(flow, SizeAsShown(r.m_dSide2), dTarget));
     }
 
     if (duct && duct->miss && pipe.miss && *duct->miss == *pipe.miss)
@@ -169,7 +171,8 @@ void ShowHeat(DesignTexts& texts, const CSizingRecord& r, const DesignInputs& in
     }
     if (!in.dHeatOutput || !in.dTemperatureDifference)
         return;
-    const std::optional<HeatFlow> heat = FlowForHeatOutput(*in.dHeatOutput, *in.dTemperatureDifference, r.m_dTemperature);
+    const std::optional<HeatFlow> heat =
+        FlowForHeatOutput(*in.dHeatOutput, *in.dTemperatureDifference, r.m_dTemperature);
     if (!heat)
         return;
     texts.heatFlow = WithUnit(heat->dFlowM3h, kDecimalsHeatFlow, "m³/h") + " = " +
@@ -199,7 +202,11 @@ SeriesId PipeSeriesFor(int nMedium, SeriesId waterPipeSeries)
 
 DesignTexts DesignTextsFor(const CSizingRecord& record, const DesignInputs& inputs)
 {
-    DesignTexts texts{NoFigures(), NoFigures(), PipeSeriesFor(record.m_nMedium, inputs.waterPipeSeries), {}, std::string(kNoFigure), {}, {}};
+    DesignTexts texts;
+    texts.duct = NoFigures();
+    texts.pipe = NoFigures();
+    texts.pipeSeries = PipeSeriesFor(record.m_nMedium, inputs.waterPipeSeries);
+    texts.heatFlow = kNoFigure;
     const FlowCase flow = CaseOf(record);
     if (record.m_nMedium == MediumAir)
         texts.duct.series = kDuctSeriesText;
@@ -211,7 +218,8 @@ DesignTexts DesignTextsFor(const CSizingRecord& record, const DesignInputs& inpu
     {
         ShowFigures(texts.duct, *duct);
         if (record.m_nMedium == MediumAir)
-            ShowStandard(texts.duct, StandardDuctFor(flow, SizeAsShown(record.m_dSide1), SizeAsShown(record.m_dSide2)));
+            ShowStandard(texts.duct,
+                         StandardDuctFor(flow, SizeAsShown(record.m_dSide1), SizeAsShown(record.m_dSide2)));
         ShowRun(texts.duct, *duct, inputs);
     }
     if (const std::optional<GradientFigures> pipe = PipeFigures(record))
