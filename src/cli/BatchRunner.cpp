@@ -9,6 +9,7 @@
 #include "cli/FieldWarnings.h"
 #include "cli/JsonReport.h"
 #include "cli/Request.h"
+#include "cli/Separator.h"
 #include "cli/TextMatch.h"
 
 #include <algorithm>
@@ -101,7 +102,7 @@ RowOutcome CalculateRow(const BatchColumns& columns, const CsvRecord& record)
     }
 
     outcome.result = Calculate(request);
-    if (request.design.Any())
+    if (request.design.AsksForAny())
         outcome.design = CalculateDesign(request, *outcome.result);
     for (const FieldWarning& warning : FieldWarnings(request, outcome.result->record))
     {
@@ -118,24 +119,24 @@ std::string_view CellOrEmpty(const CsvRecord& record, std::size_t column)
     return column < record.fields.size() ? record.fields[column] : std::string_view{};
 }
 
-void AppendCsvHeader(std::string& out, const BatchColumns& columns, const DesignPieces& pieces)
+void AppendCsvHeader(std::string& out, const BatchColumns& columns, const DesignPieces& pieces, char separator)
 {
     for (const std::string& name : columns.names)
     {
-        AppendCsvField(out, name);
-        out += ',';
+        AppendCsvField(out, name, separator);
+        out += separator;
     }
     for (const std::string_view key : kFieldKeys)
     {
         out += kOutputColumnPrefix;
         out += key;
-        out += ',';
+        out += separator;
     }
     for (const std::string_view key : kResultKeys)
     {
         out += kOutputColumnPrefix;
         out += key;
-        out += ',';
+        out += separator;
     }
     for (std::size_t piece = 0; piece < kDesignPieceCount; ++piece)
     {
@@ -145,18 +146,17 @@ void AppendCsvHeader(std::string& out, const BatchColumns& columns, const Design
         {
             out += kOutputColumnPrefix;
             out += line.key;
-            out += ',';
+            out += separator;
         }
     }
     out += kErrorColumn;
-    out += ',';
+    out += separator;
     out += kWarningColumn;
     out += '\n';
 }
 
-// The input's cells, padded or cut to the header's columns so that the output stays aligned.
 // The texts of a piece where the row asked for it, else empty cells.
-void AppendDesignCells(std::string& out, const DesignPieces& pieces, const RowOutcome& outcome)
+void AppendDesignCells(std::string& out, const DesignPieces& pieces, const RowOutcome& outcome, char separator)
 {
     for (std::size_t index = 0; index < kDesignPieceCount; ++index)
     {
@@ -167,46 +167,47 @@ void AppendDesignCells(std::string& out, const DesignPieces& pieces, const RowOu
         {
             for (const std::string& text : DesignTexts(*outcome.design, piece))
             {
-                AppendCsvField(out, text);
-                out += ',';
+                AppendCsvField(out, text, separator);
+                out += separator;
             }
         }
         else
         {
-            out.append(LinesOf(piece).size(), ',');
+            out.append(LinesOf(piece).size(), separator);
         }
     }
 }
 
+// The input's cells, padded or cut to the header's columns so that the output stays aligned.
 void AppendCsvRow(std::string& out, const BatchColumns& columns, const DesignPieces& pieces, const CsvRecord& record,
-                  const RowOutcome& outcome)
+                  const RowOutcome& outcome, char separator)
 {
     for (std::size_t i = 0; i < columns.names.size(); ++i)
     {
-        AppendCsvField(out, CellOrEmpty(record, i));
-        out += ',';
+        AppendCsvField(out, CellOrEmpty(record, i), separator);
+        out += separator;
     }
     if (outcome.result)
     {
         for (const std::string_view text : FieldTextsOf(outcome.result->record))
         {
-            AppendCsvField(out, text);
-            out += ',';
+            AppendCsvField(out, text, separator);
+            out += separator;
         }
         for (const std::string_view text : ResultTexts(outcome.result->record))
         {
-            AppendCsvField(out, text);
-            out += ',';
+            AppendCsvField(out, text, separator);
+            out += separator;
         }
     }
     else
     {
-        out.append(kFieldCount + kResultCount, ',');
+        out.append(kFieldCount + kResultCount, separator);
     }
-    AppendDesignCells(out, pieces, outcome);
-    AppendCsvField(out, outcome.error);
-    out += ',';
-    AppendCsvField(out, outcome.warning);
+    AppendDesignCells(out, pieces, outcome, separator);
+    AppendCsvField(out, outcome.error, separator);
+    out += separator;
+    AppendCsvField(out, outcome.warning, separator);
     out += '\n';
 }
 
@@ -260,10 +261,21 @@ void Flush(std::string& buffer, std::ostream& output)
 }
 } // namespace
 
-BatchSummary RunBatch(std::istream& input, std::ostream& output, BatchFormat format)
+BatchSummary RunBatch(std::istream& input, std::ostream& output, BatchFormat format, std::optional<char> separator)
 {
     BatchSummary summary;
     CsvReader reader(input);
+    if (!separator)
+    {
+        std::variant<char, std::string> chosen = ChooseSeparator(reader.PreviewFirstRecord());
+        if (const std::string* problem = std::get_if<std::string>(&chosen))
+        {
+            summary.headerError = "malformed header: " + *problem;
+            return summary;
+        }
+        separator = std::get<char>(chosen);
+    }
+    reader.SetSeparator(*separator);
     CsvRecord record;
     if (!reader.Next(record))
     {
@@ -287,7 +299,7 @@ BatchSummary RunBatch(std::istream& input, std::ostream& output, BatchFormat for
     JsonRowWriter jsonWriter(columns, buffer);
     const DesignPieces pieces = PiecesOf(columns);
     if (format == BatchFormat::Csv)
-        AppendCsvHeader(buffer, columns, pieces);
+        AppendCsvHeader(buffer, columns, pieces, *separator);
     while (reader.Next(record))
     {
         ++summary.rows;
@@ -295,7 +307,7 @@ BatchSummary RunBatch(std::istream& input, std::ostream& output, BatchFormat for
         if (!outcome.error.empty())
             ++summary.failedRows;
         if (format == BatchFormat::Csv)
-            AppendCsvRow(buffer, columns, pieces, record, outcome);
+            AppendCsvRow(buffer, columns, pieces, record, outcome, *separator);
         else
             jsonWriter.Append(record, summary.rows, outcome);
         if (buffer.size() >= kFlushBytes)

@@ -17,6 +17,7 @@ struct CommandLine
     bool standard = false;
     bool json = false;
     std::optional<std::string> batch;
+    std::optional<char> separator; // of the batch's CSV; none: chosen by its header
     std::optional<std::string> listSeries;
 };
 

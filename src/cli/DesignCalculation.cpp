@@ -137,7 +137,7 @@ DesignResult CalculateDesign(const CalculationRequest& request, const Calculatio
     DesignResult out;
     out.nMedium = r.m_nMedium;
     out.details = design.details;
-    if (design.details || design.Run())
+    if (design.details || design.AsksForRun())
     {
         out.ductFigures = DuctFigures(r, result);
         out.pipeFigures = PipeFigures(r, result);
@@ -146,7 +146,7 @@ DesignResult CalculateDesign(const CalculationRequest& request, const Calculatio
         out.standard = StandardSizesOf(request, r);
     if (design.targetGradient)
         out.target = TargetOf(request, r, *design.targetGradient);
-    if (design.Run())
+    if (design.AsksForRun())
     {
         const double dLength = design.length.value_or(0.0);
         const double dZeta = design.zeta.value_or(0.0);

@@ -6,9 +6,9 @@
 
 #include <cmath>
 
-bool DesignRequest::Any() const
+bool DesignRequest::AsksForAny() const
 {
-    return details || standard || targetGradient || Run() || heatOutput;
+    return details || standard || targetGradient || AsksForRun() || heatOutput;
 }
 
 DesignNumber ReadDesignNumber(std::string_view text)

@@ -18,8 +18,8 @@ struct DesignRequest
     std::optional<double> heatOutput;     // kW
     std::optional<double> temperatureDifference; // K
 
-    bool Any() const;
-    bool Run() const { return length || zeta; }
+    bool AsksForAny() const;
+    bool AsksForRun() const { return length || zeta; }
 };
 
 // A design number: a decimal in the notation of a field (a comma counts as the point) and nothing

@@ -65,7 +65,7 @@ int CalculateOnce(const CommandLine& commandLine, std::ostream& out, std::ostrea
                            result.record, InputSpelling::Option)
             << '\n';
 
-    if (!request.design.Any())
+    if (!request.design.AsksForAny())
     {
         if (commandLine.json)
             out << CalculationJson(result) << '\n';
@@ -93,7 +93,8 @@ int ListSeries(std::string_view name, bool json, std::ostream& out, std::ostream
 
 int RunBatchFrom(std::istream& input, const CommandLine& commandLine, std::ostream& out, std::ostream& err)
 {
-    const BatchSummary summary = RunBatch(input, out, commandLine.json ? BatchFormat::JsonLines : BatchFormat::Csv);
+    const BatchSummary summary =
+        RunBatch(input, out, commandLine.json ? BatchFormat::JsonLines : BatchFormat::Csv, commandLine.separator);
     if (!summary.headerError.empty())
         return Fail(err, summary.headerError, kExitUsage);
     if (summary.outputFailed)

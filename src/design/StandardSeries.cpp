@@ -25,8 +25,8 @@ constexpr std::array<StandardSize, 22> kRoundDiameters = {{
 }};
 
 // Inner diameters of medium-series steel tubes, EN 10255:2004 series M: outside diameter less twice the
-// wall, DN 10 17.2×2.3 to DN 150 165.1×5.0 (wall thicknesses as in the table at
-// https://www.tuspipe.com/products/pressure-pipe/en-10255/).
+// wall, DN 10 17.2×2.3 to DN 150 165.1×5.0 (walls to DN 50 as in the table at
+// https://www.tuspipe.com/products/pressure-pipe/en-10255/; DN 65 to 150: 3.6, 4.0, 4.5, 5.0 and 5.0 mm).
 constexpr std::array<StandardSize, 12> kSteelDiameters = {{
     {"DN 10", 12.6},  {"DN 15", 16.1},  {"DN 20", 21.7},   {"DN 25", 27.3},   {"DN 32", 36.0},   {"DN 40", 41.9},
     {"DN 50", 53.1},  {"DN 65", 68.9},  {"DN 80", 80.9},   {"DN 100", 105.3}, {"DN 125", 129.7}, {"DN 150", 155.1},

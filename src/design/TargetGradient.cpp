@@ -3,6 +3,7 @@
 #include "dialog/logic/CrossSection.h"
 #include "physics/PressureGradient.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -10,7 +11,8 @@ namespace
 constexpr double kSquareMetresPerSquareMillimetre = 0.000001;
 constexpr double kCubicMetresPerLitre = 0.001;
 
-// The bracket is narrowed until its ends differ by this fraction of the size.
+// The bracket is narrowed until its ends differ by this fraction of the size (in logarithms of the size,
+// where a difference of 1e-9 is a ratio of 1 + 1e-9).
 constexpr double kRelativeTolerance = 1e-9;
 
 // A bracket whose two gradients differ by more than this fraction straddles a jump, not a root: the
@@ -39,8 +41,31 @@ TargetSize Missed(TargetMiss miss)
     return {std::nullopt, miss};
 }
 
-// Bisection on the size, halving the bracket's ratio each step: the gradient of a given flow falls as the
-// size grows, so the root lies where it crosses the target between the smallest and largest size.
+// One end of the bracket: the logarithm of its size and of its gradient over the target. The gradient
+// falls as the size grows, so the small end's ratio is positive and the large end's negative.
+struct BracketEnd
+{
+    double dLogSize;
+    double dLogRatio;
+};
+
+// The point where the straight line between the ends crosses zero, or none where there is no such line.
+double FalsePosition(double dSmallLogSize, double dSmallWeight, double dLargeLogSize, double dLargeWeight)
+{
+    return dSmallLogSize + (dLargeLogSize - dSmallLogSize) * dSmallWeight / (dSmallWeight - dLargeWeight);
+}
+
+// Every this many steps the bracket must have halved, or the next step bisects it.
+constexpr int kStepsPerCheck = 4;
+
+// A new point keeps this distance from the ends, so that a bracket that closes in on the root from one
+// side also closes from the other.
+constexpr double kEndDistance = kRelativeTolerance / 4.0;
+
+// Regula falsi with the Illinois modification on the logarithms of gradient and size, between which the
+// relation is nearly a straight line (R ∝ d⁻⁵ in turbulent flow, d⁻⁴ in laminar flow); where the bracket
+// shrinks slowly, as across the jump where the flow turns laminar, it bisects instead. The bracket
+// always holds the root, and the loop ends when its ends differ by the tolerance.
 template <typename Gradient>
 TargetSize SolveForGradient(const FlowCase& flow, double dTarget, Gradient gradientAt)
 {
@@ -49,33 +74,56 @@ TargetSize SolveForGradient(const FlowCase& flow, double dTarget, Gradient gradi
     if (!std::isfinite(flow.dFlowLs) || flow.dFlowLs <= 0.0)
         return Missed(TargetMiss::NoFlow);
 
-    double dSmall = kSmallestTargetSize;
-    double dLarge = kLargestTargetSize;
-    double dSmallGradient = gradientAt(dSmall);
-    double dLargeGradient = gradientAt(dLarge);
-    if (dSmallGradient < dTarget)
+    const double dSmallestGradient = gradientAt(kSmallestTargetSize);
+    const double dLargestGradient = gradientAt(kLargestTargetSize);
+    if (dSmallestGradient < dTarget)
         return Missed(TargetMiss::TargetTooHigh);
-    if (dLargeGradient > dTarget)
+    if (dLargestGradient > dTarget)
         return Missed(TargetMiss::TargetTooLow);
 
-    while (dLarge - dSmall > kRelativeTolerance * dSmall)
+    const double dLogTarget = std::log(dTarget);
+    BracketEnd small{std::log(kSmallestTargetSize), std::log(dSmallestGradient) - dLogTarget};
+    BracketEnd large{std::log(kLargestTargetSize), std::log(dLargestGradient) - dLogTarget};
+    double dSmallWeight = small.dLogRatio;
+    double dLargeWeight = large.dLogRatio;
+    int nLastMoved = 0; // +1 the small end, -1 the large end
+    double dCheckedWidth = large.dLogSize - small.dLogSize;
+    for (int nStep = 1; large.dLogSize - small.dLogSize > kRelativeTolerance; ++nStep)
     {
-        const double dMiddle = std::sqrt(dSmall * dLarge);
-        const double dMiddleGradient = gradientAt(dMiddle);
-        if (dMiddleGradient > dTarget)
+        const double dWidth = large.dLogSize - small.dLogSize;
+        const double dMiddle = small.dLogSize + dWidth / 2.0;
+        double dNext = FalsePosition(small.dLogSize, dSmallWeight, large.dLogSize, dLargeWeight);
+        if (nStep % kStepsPerCheck == 0)
         {
-            dSmall = dMiddle;
-            dSmallGradient = dMiddleGradient;
+            if (dWidth > dCheckedWidth / 2.0)
+                dNext = dMiddle;
+            dCheckedWidth = dWidth;
+        }
+        if (!std::isfinite(dNext))
+            dNext = dMiddle;
+        dNext = std::clamp(dNext, small.dLogSize + kEndDistance, large.dLogSize - kEndDistance);
+
+        const BracketEnd next{dNext, std::log(gradientAt(std::exp(dNext))) - dLogTarget};
+        if (next.dLogRatio > 0.0)
+        {
+            small = next;
+            dSmallWeight = next.dLogRatio;
+            if (nLastMoved > 0)
+                dLargeWeight /= 2.0;
+            nLastMoved = 1;
         }
         else
         {
-            dLarge = dMiddle;
-            dLargeGradient = dMiddleGradient;
+            large = next;
+            dLargeWeight = next.dLogRatio;
+            if (nLastMoved < 0)
+                dSmallWeight /= 2.0;
+            nLastMoved = -1;
         }
     }
-    if (dSmallGradient - dLargeGradient > kJumpTolerance * dTarget)
+    if (std::exp(small.dLogRatio) - std::exp(large.dLogRatio) > kJumpTolerance)
         return Missed(TargetMiss::RegimeJump);
-    return {std::sqrt(dSmall * dLarge), std::nullopt};
+    return {std::exp(small.dLogSize + (large.dLogSize - small.dLogSize) / 2.0), std::nullopt};
 }
 } // namespace
 

@@ -29,7 +29,7 @@ inline constexpr double kSmallestTargetSize = 1.0;
 inline constexpr double kLargestTargetSize = 99999.0;
 
 // The round diameter whose gradient is dTarget Pa/m at the case's flow, to 1e-9 relative
-// (bisection on the gradient, which falls as the diameter grows).
+// (a bracketing solver on the gradient, which falls as the diameter grows).
 TargetSize DiameterForGradient(const FlowCase& flow, double dTarget);
 
 // The side 1 of a duct with side 2 dSide2 whose gradient is dTarget Pa/m, as DiameterForGradient.

@@ -287,6 +287,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "--heat-output and --temperature-difference give no finite flow"},
         UsageCase{"RectIsNoPipeSeries", {"--pipe-series", "rect"},
                   "--pipe-series: unknown pipe series 'rect'; use steel, copper or round"},
+        UsageCase{"ControlBytesInASeries", {"--pipe-series", "st\x1b[2Jeel"},
+                  "--pipe-series: unknown pipe series 'st\\x1b[2Jeel'; use steel, copper or round"},
         UsageCase{"TargetNotANumber", {"--target-gradient", "1 Pa/m"},
                   "--target-gradient: '1 Pa/m' is not a number"},
         UsageCase{"NegativeLength", {"--length", "-3"}, "--length: '-3' is negative"},
