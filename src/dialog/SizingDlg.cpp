@@ -244,11 +244,12 @@ void CSizingDlg::OnContextMenu(CWnd*, CPoint point)
     menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
 }
 
+// The calculation first, so that a new window starts its focus on an input the medium enables.
 void CSizingDlg::OnShowDesign()
 {
+    FollowInDesign();
     if (m_dlgDesign.GetSafeHwnd() == nullptr)
         m_dlgDesign.Create(this);
-    FollowInDesign();
     m_dlgDesign.ShowWindow(SW_SHOW);
 }
 

@@ -320,3 +320,24 @@ TEST(DesignWindow, EveryInputHasAnAccessibleName)
             EXPECT_FALSE(qobject_cast<QAbstractButton*>(Control(design, nId))->text().isEmpty()) << nId;
     });
 }
+
+TEST(DesignWindow, TabRunsFromTheSeriesListDownToTheButtons)
+{
+    CSizingDlg dlg;
+    RunModal(dlg, [&](QDialog&) {
+        ChooseWater(dlg);
+        QDialog* pDesign = PressF2();
+        ASSERT_NE(pDesign, nullptr);
+        CWnd& design = WindowObjectOf(*pDesign);
+        // With water the series list is the first stop; the flow button waits for a heat output.
+        const int order[] = {IDC_DESIGN_PIPE_SERIES, IDC_DESIGN_LENGTH,
+                             IDC_DESIGN_ZETA,        IDC_DESIGN_TARGET,
+                             IDC_DESIGN_HEAT_OUTPUT, IDC_DESIGN_TEMPERATURE_DIFFERENCE,
+                             IDC_DESIGN_COPY,        IDCANCEL};
+        for (const int nId : order)
+        {
+            EXPECT_EQ(QApplication::focusWidget(), Control(design, nId)) << nId;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+    });
+}
