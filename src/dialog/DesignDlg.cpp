@@ -11,6 +11,11 @@
 
 namespace
 {
+// The dialog's shortcut for the summary works here too, as the "Kopieren" button.
+constexpr ACCEL kCopyAccelerator[] = {
+    {FVIRTKEY | FCONTROL | FSHIFT, 'C', IDC_DESIGN_COPY},
+};
+
 // Where each figure of a cross-section goes, by its row.
 constexpr std::pair<DesignRow, std::string ShapeTexts::*> kShapeRows[] = {
     {RowSize, &ShapeTexts::size},
@@ -78,6 +83,7 @@ BOOL CDesignDlg::OnInitDialog()
     for (const std::string_view series : kPipeSeriesTexts)
         m_comboSeries.AddString(std::string(series));
     ShowTexts();
+    SetAccelerators(kCopyAccelerator);
     return TRUE;
 }
 

@@ -278,7 +278,7 @@ TEST(DesignWindow, EndingTheDialogEndsTheCompanionToo)
     EXPECT_TRUE(pDesign.isNull());
 }
 
-TEST(DesignWindow, CtrlShiftCAndKopierenPutTheSummaryOnTheClipboard)
+TEST(DesignWindow, CtrlShiftCInEitherWindowAndKopierenPutTheSummaryOnTheClipboard)
 {
     CSizingDlg dlg;
     RunModal(dlg, [&](QDialog&) {
@@ -302,6 +302,12 @@ TEST(DesignWindow, CtrlShiftCAndKopierenPutTheSummaryOnTheClipboard)
         QApplication::clipboard()->clear();
         QTest::mouseClick(Control(design, IDC_DESIGN_COPY), Qt::LeftButton);
         EXPECT_TRUE(QApplication::clipboard()->text().contains("Druckverlust der Strecke, L = 30 m, Σζ = –"))
+            << QApplication::clipboard()->text().toStdString();
+
+        TypeInto(design, IDC_DESIGN_ZETA, "2,5");
+        QApplication::clipboard()->clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_TRUE(QApplication::clipboard()->text().contains("Druckverlust der Strecke, L = 30 m, Σζ = 2.5"))
             << QApplication::clipboard()->text().toStdString();
     });
 }
