@@ -19,9 +19,8 @@ public:
     // what EndDialog was given, or -1 when no window could be made.
     int DoModal();
     void EndDialog(int nResult);
-    // Builds the window modelessly beside its owner and initialises it; it stays hidden
-    // until ShowWindow.
-    // An owner's window takes it along when it is destroyed; else this object does.
+    // Builds the window modelessly, beside its owner, and initialises it; hidden until
+    // ShowWindow. The owner's window takes it along when destroyed; without one, this object does.
     BOOL Create(CWnd* pParentWnd = nullptr);
     // While the dialog is active, each key of the table sends its command to the event table.
     void SetAccelerators(std::span<const ACCEL> table);

@@ -21,7 +21,8 @@ int OpenListRows(int nOpenHeight, int nClosedHeight, int nRowHeight)
 // Pixels between a window and the one it is placed beside.
 constexpr int kBesideGap = 8;
 
-constexpr WORD kLastFunctionKey = VK_F1 + 23;
+constexpr WORD kFunctionKeyCount = 24;
+constexpr WORD kLastFunctionKey = VK_F1 + kFunctionKeyCount - 1;
 
 QKeyCombination KeyOf(const ACCEL& accel)
 {
