@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace
 {
@@ -140,15 +141,16 @@ TargetSize Side1ForGradient(const FlowCase& flow, double dSide2, double dTarget)
                             [&flow, dSide2](double dSide1) { return DuctGradient(flow, dSide1, dSide2); });
 }
 
+// The gradient of a flow falls from each size of a series to the next, so the sizes within the target
+// follow those above it, and the first of them is found by halving.
 std::optional<StandardPipe> SmallestPipeWithin(const FlowCase& flow, SeriesId series, double dTarget)
 {
-    for (const StandardSize& size : SeriesOf(series).sizes)
-    {
-        StandardPipe pipe = StandardPipeOf(flow, series, size);
-        if (pipe.dGradient <= dTarget)
-            return pipe;
-    }
-    return std::nullopt;
+    const std::span<const StandardSize> sizes = SeriesOf(series).sizes;
+    const auto within = std::partition_point(sizes.begin(), sizes.end(), [&](const StandardSize& size)
+                                             { return StandardPipeOf(flow, series, size).dGradient > dTarget; });
+    if (within == sizes.end())
+        return std::nullopt;
+    return StandardPipeOf(flow, series, *within);
 }
 
 std::optional<StandardDuct> SmallestDuctWithin(const FlowCase& flow, double dSide2, double dTarget)
@@ -156,13 +158,12 @@ std::optional<StandardDuct> SmallestDuctWithin(const FlowCase& flow, double dSid
     const std::optional<StandardSize> side2 = SmallestSizeNotBelow(SeriesId::Rect, dSide2);
     if (!side2)
         return std::nullopt;
-    for (const StandardSize& side1 : SeriesOf(SeriesId::Rect).sizes)
-    {
-        StandardDuct duct = StandardDuctOf(flow, side1, *side2);
-        if (duct.dGradient <= dTarget)
-            return duct;
-    }
-    return std::nullopt;
+    const std::span<const StandardSize> sides = SeriesOf(SeriesId::Rect).sizes;
+    const auto within = std::partition_point(sides.begin(), sides.end(), [&](const StandardSize& side1)
+                                             { return StandardDuctOf(flow, side1, *side2).dGradient > dTarget; });
+    if (within == sides.end())
+        return std::nullopt;
+    return StandardDuctOf(flow, *within, *side2);
 }
 
 std::string_view TargetMissText(TargetMiss miss)
