@@ -1,6 +1,6 @@
 #include "cli/DesignCalculation.h"
 
-#include "cli/ShortestText.h"
+#include "dialog/logic/ExactFieldText.h"
 #include "dialog/logic/SizingRecord.h"
 #include "physics/PressureGradient.h"
 
@@ -125,7 +125,7 @@ std::optional<std::string> ApplyHeatOutput(CalculationRequest& request, std::str
     const double dFlow = request.litres != 0 ? flow->dFlowLs : flow->dFlowM3h;
     if (!std::isfinite(dFlow))
         return noFlow;
-    flowText = ShortestText(dFlow);
+    flowText = ExactFieldText(dFlow);
     request.fieldTexts[*FieldOf(FlowInput(request))] = flowText;
     return std::nullopt;
 }

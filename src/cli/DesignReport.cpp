@@ -1,6 +1,6 @@
 #include "cli/DesignReport.h"
 
-#include "cli/ShortestText.h"
+#include "numtext/ShortestText.h"
 #include "dialog/logic/ResultTexts.h"
 #include "numtext/FormatFixed.h"
 

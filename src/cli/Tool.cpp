@@ -8,7 +8,6 @@
 #include "cli/FieldWarnings.h"
 #include "cli/JsonReport.h"
 #include "cli/QuotedText.h"
-#include "cli/ShortestText.h"
 #include "cli/TextReport.h"
 #include "design/StandardSeries.h"
 
