@@ -1,6 +1,8 @@
 #include "cli/BatchColumns.h"
 
+#include "cli/BatchRunner.h"
 #include "cli/QuotedText.h"
+#include "cli/TextMatch.h"
 
 #include <array>
 #include <unordered_map>
@@ -11,6 +13,21 @@ std::string TwiceMessage(std::string_view name, std::size_t first, std::size_t s
 {
     return "column " + QuotedText(name) + " appears twice, as columns " + std::to_string(first + 1) + " and " +
            std::to_string(second + 1);
+}
+
+// An input column of an output's name would appear twice in the output, and once more in
+// every later run that reads it; matched as input names are, ignoring case and blanks.
+bool IsOutputName(std::string_view name)
+{
+    const std::string_view trimmed = TrimBlanks(name);
+    return EqualsIgnoringCase(trimmed, kErrorColumn) || EqualsIgnoringCase(trimmed, kWarningColumn) ||
+           EqualsIgnoringCase(trimmed.substr(0, kOutputColumnPrefix.size()), kOutputColumnPrefix);
+}
+
+std::string ReservedMessage(std::string_view name, std::size_t column)
+{
+    return "column " + QuotedText(name) + " (column " + std::to_string(column + 1) +
+           ") is reserved: the output adds its own error, warning and out_* columns; rename or remove it";
 }
 } // namespace
 
@@ -23,6 +40,8 @@ std::variant<BatchColumns, std::string> ReadBatchColumns(const std::vector<std::
     std::array<std::optional<std::size_t>, kInputCount> columnOfInput;
     for (std::size_t i = 0; i < header.size(); ++i)
     {
+        if (IsOutputName(header[i]))
+            return ReservedMessage(header[i], i);
         const auto [named, isNew] = columnOfName.emplace(header[i], i);
         if (!isNew)
             return TwiceMessage(header[i], named->second, i);

@@ -17,5 +17,6 @@ struct BatchColumns
 };
 
 // The columns of a header, or what is wrong with it: a column named twice, by its name as
-// given or by the input it fills, would make a row ambiguous.
+// given or by the input it fills, would make a row ambiguous, and a column with a name of
+// the output (error, warning, out_*) would make the output's header ambiguous.
 std::variant<BatchColumns, std::string> ReadBatchColumns(const std::vector<std::string_view>& header);

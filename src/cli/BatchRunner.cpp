@@ -28,10 +28,16 @@ struct RowOutcome
     std::string warning;
 };
 
-std::string Located(std::size_t line, std::string_view column, std::string_view message)
+std::string Where(std::size_t line, std::string_view column)
 {
     std::string text = "line " + std::to_string(line) + ", column ";
     text += column;
+    return text;
+}
+
+std::string Located(std::size_t line, std::string_view column, std::string_view message)
+{
+    std::string text = Where(line, column);
     text += ": ";
     text += message;
     return text;
@@ -67,11 +73,12 @@ RowOutcome CalculateRow(const BatchColumns& columns, const CsvRecord& record)
     }
 
     outcome.result = Calculate(request);
-    for (const FieldWarning& warning : FieldWarnings(request))
+    for (const FieldWarning& warning : FieldWarnings(request, outcome.result->record))
     {
         if (!outcome.warning.empty())
             outcome.warning += "; ";
-        outcome.warning += Located(record.line, kFieldKeys[warning.field], DescribeWarning(warning));
+        outcome.warning += WarningText(warning, Where(record.line, kFieldKeys[warning.field]), request,
+                                       outcome.result->record, InputSpelling::Column);
     }
     return outcome;
 }
@@ -116,7 +123,7 @@ void AppendCsvRow(std::string& out, const BatchColumns& columns, const CsvRecord
     }
     if (outcome.result)
     {
-        for (const std::string_view text : FieldTexts(outcome.result->record))
+        for (const std::string_view text : FieldTextsOf(outcome.result->record))
         {
             AppendCsvField(out, text);
             out += ',';

@@ -14,11 +14,11 @@ const CSizingRecord& StartState()
 
 SizingFieldTexts TextsFor(const CalculationRequest& request, const CSizingRecord& start)
 {
-    std::array<std::string_view, kFieldCount> texts = FieldTexts(start);
+    SizingFieldTexts texts = FieldTextsOf(start);
     for (std::size_t i = 0; i < kFieldCount; ++i)
         if (request.fieldTexts[i])
             texts[i] = *request.fieldTexts[i];
-    return {texts[0], texts[1], texts[2], texts[3], texts[4], texts[5], texts[6]};
+    return texts;
 }
 } // namespace
 
@@ -33,12 +33,6 @@ CalculationResult Calculate(const CalculationRequest& request)
     r.m_dRoughness = WallRoughness(request.material);
     result.figures = RecalculateRecord(r, TextsFor(request, StartState()));
     return result;
-}
-
-std::array<std::string_view, kFieldCount> FieldTexts(const CSizingRecord& record)
-{
-    return {record.m_strTemperature, record.m_strFlowM3h, record.m_strFlowLs, record.m_strVelocity,
-            record.m_strSide1,       record.m_strSide2,   record.m_strDiameter};
 }
 
 std::array<double, kFieldCount> FieldValues(const CSizingRecord& record)

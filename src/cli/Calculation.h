@@ -19,7 +19,7 @@ struct CalculationResult
 
 CalculationResult Calculate(const CalculationRequest& request);
 
-// The record's texts and values by kFieldKeys, and its result texts by kResultKeys.
-std::array<std::string_view, kFieldCount> FieldTexts(const CSizingRecord& record);
+// The record's values by kFieldKeys (its texts are FieldTextsOf), and its result texts by
+// kResultKeys.
 std::array<double, kFieldCount> FieldValues(const CSizingRecord& record);
 std::array<std::string_view, kResultCount> ResultTexts(const CSizingRecord& record);

@@ -5,6 +5,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+
 namespace
 {
 constexpr std::string_view kDescription =
@@ -84,6 +86,37 @@ constexpr std::array<OptionHelp, 10> kValueOptions = {{
     {Input::Side2, "X", "duct side 2 in mm"},
     {Input::Diameter, "X", "pipe diameter in mm"},
 }};
+
+bool IsValueOption(const std::vector<CLI::Option*>& valueOptions, std::string_view name)
+{
+    return std::any_of(valueOptions.begin(), valueOptions.end(),
+                       [name](const CLI::Option* option) { return option->get_name() == name; });
+}
+
+// The arguments in the reversed order that CLI11 parses, with "--name=" of a value option
+// split into "--name" and an empty value: CLI11 treats "--name=" as "--name" alone and would
+// take the next argument, often the next option, as the value. An argument that an option
+// written without "=" takes as its value stays as it is.
+std::vector<std::string> ArgumentsForParsing(int argc, const char* const* argv,
+                                             const std::vector<CLI::Option*>& valueOptions)
+{
+    std::vector<std::string> arguments;
+    bool isValue = false;
+    for (int i = 1; i < argc; ++i)
+    {
+        const std::string_view argument = argv[i];
+        if (!isValue && argument.ends_with('=') && IsValueOption(valueOptions, argument.substr(0, argument.size() - 1)))
+        {
+            arguments.emplace_back(argument.substr(0, argument.size() - 1));
+            arguments.emplace_back();
+            continue;
+        }
+        arguments.emplace_back(argument);
+        isValue = !isValue && IsValueOption(valueOptions, argument);
+    }
+    std::reverse(arguments.begin(), arguments.end());
+    return arguments;
+}
 } // namespace
 
 std::variant<CommandLine, CommandLineExit> ParseCommandLine(int argc, const char* const* argv)
@@ -101,6 +134,7 @@ std::variant<CommandLine, CommandLineExit> ParseCommandLine(int argc, const char
         calculationOptions.push_back(app.add_option(OptionName(option.input), texts[index], std::string(option.help))
                                          ->type_name(std::string(option.typeName)));
     }
+    std::vector<CLI::Option*> valueOptions = calculationOptions;
     calculationOptions.push_back(
         app.add_flag("--round", commandLine.round, "round pipe: the cross-section is given by --diameter"));
     calculationOptions.push_back(
@@ -109,11 +143,12 @@ std::variant<CommandLine, CommandLineExit> ParseCommandLine(int argc, const char
     std::string batchPath;
     CLI::Option* batch = app.add_option("--batch", batchPath, "CSV file to calculate row by row, - for standard input")
                 ->type_name("FILE");
+    valueOptions.push_back(batch);
     app.get_formatter()->column_width(kHelpColumnWidth);
 
     try
     {
-        app.parse(argc, argv);
+        app.parse(ArgumentsForParsing(argc, argv, valueOptions));
     }
     catch (const CLI::CallForHelp&)
     {

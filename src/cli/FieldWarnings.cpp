@@ -5,46 +5,119 @@
 #include "dialog/logic/FieldRoles.h"
 #include "numtext/ReadDecimalText.h"
 
+#include <cmath>
+
 namespace
 {
-// The temperature is read in every mode; the other fields follow kRoleEditIds.
-constexpr std::size_t kTemperatureField = 0;
+constexpr std::string_view kTemperatureRange = "0 to 100 °C";
 
-bool IsReadField(const std::optional<FieldRoles>& roles, std::size_t field)
+bool IsReadInAnyFlags(int mode, std::size_t field)
 {
-    return field == kTemperatureField || (roles && !roles->readOnly[field - 1]);
+    for (const int round : {0, 1})
+        for (const int litres : {0, 1})
+            if (FieldsReadFor(mode, round, litres)[field])
+                return true;
+    return false;
+}
+
+// "(add --litres)" or "(set litres to 1)" to switch on; "(drop --litres)" or "(set litres to 0)" to switch off.
+std::string SwitchHint(Input input, int current, InputSpelling spelling)
+{
+    if (spelling == InputSpelling::Column)
+        return "(set " + std::string(InputName(input)) + (current != 0 ? " to 0)" : " to 1)");
+    return (current != 0 ? "(drop " : "(add ") + OptionName(input) + ")";
+}
+
+// The mode computes the field whatever the flags say, or a flag makes it a result.
+std::string WhyNotRead(std::size_t field, const CalculationRequest& request, InputSpelling spelling)
+{
+    if (!IsReadInAnyFlags(request.mode, field))
+        return "the " + std::string(kModeNames[static_cast<std::size_t>(request.mode)]) + " mode computes it";
+    if (FieldsReadFor(request.mode, request.round, request.litres == 0 ? 1 : 0)[field])
+        return std::string(request.litres != 0 ? "the flow is entered in l/s " : "the flow is entered in m³/h ") +
+               SwitchHint(Input::Litres, request.litres, spelling);
+    return std::string(request.round != 0 ? "the cross-section is a round pipe given by its diameter "
+                                          : "the cross-section is a duct given by its two sides ") +
+           SwitchHint(Input::Round, request.round, spelling);
+}
+
+bool DropsSign(std::string_view text, const DecimalScan& scan)
+{
+    return scan.begin < scan.end && text[scan.begin] == '-';
+}
+
+// The temperature read differs from the number given: its sign is dropped, or it is kept
+// within the range of the physics.
+void AddTemperatureWarning(std::vector<FieldWarning>& warnings, std::string_view text, const DecimalScan& scan,
+                           const CSizingRecord& record)
+{
+    if (DropsSign(text, scan) || std::fabs(scan.value) != record.m_dTemperature)
+        warnings.push_back({static_cast<std::size_t>(FieldTemperature), text, FieldWarningKind::TemperatureChanged});
+}
+
+std::string TemperatureChange(const FieldWarning& warning, const CSizingRecord& record)
+{
+    const DecimalScan scan = ScanDecimalText(warning.text);
+    std::string description = QuotedText(warning.text) + " is read as " + record.m_strTemperature + ": ";
+    const bool signDropped = DropsSign(warning.text, scan);
+    if (signDropped)
+        description += "the sign is dropped";
+    if (std::fabs(scan.value) != record.m_dTemperature)
+    {
+        if (signDropped)
+            description += " and ";
+        description += "the temperature is kept within ";
+        description += kTemperatureRange;
+    }
+    return description;
 }
 } // namespace
 
-std::vector<FieldWarning> FieldWarnings(const CalculationRequest& request)
+std::vector<FieldWarning> FieldWarnings(const CalculationRequest& request, const CSizingRecord& record)
 {
     std::vector<FieldWarning> warnings;
-    const std::optional<FieldRoles> roles = FieldRolesFor(request.mode, request.round, request.litres);
+    const SizingFieldSet fieldsRead = FieldsReadFor(request.mode, request.round, request.litres);
     for (std::size_t field = 0; field < kFieldCount; ++field)
     {
-        if (!request.fieldTexts[field] || !IsReadField(roles, field))
+        if (!request.fieldTexts[field])
             continue;
         const std::string_view text = *request.fieldTexts[field];
+        if (!fieldsRead[field])
+        {
+            warnings.push_back({field, text, FieldWarningKind::NotRead});
+            continue;
+        }
         const DecimalScan scan = ScanDecimalText(text);
         if (scan.begin == scan.end)
-            warnings.push_back({field, text, true});
+            warnings.push_back({field, text, FieldWarningKind::NoNumber});
         else if (!IsBlank(text.substr(scan.end)))
-            warnings.push_back({field, text, false});
+            warnings.push_back({field, text, FieldWarningKind::TextAfterNumber});
+        if (field == FieldTemperature)
+            AddTemperatureWarning(warnings, text, scan, record);
     }
     return warnings;
 }
 
-std::string DescribeWarning(const FieldWarning& warning)
+std::string WarningText(const FieldWarning& warning, std::string_view fieldName, const CalculationRequest& request,
+                        const CSizingRecord& record, InputSpelling spelling)
 {
-    std::string description = QuotedText(warning.text);
-    if (warning.noNumber)
+    std::string message(fieldName);
+    switch (warning.kind)
     {
-        description += " holds no number and reads as 0";
-        return description;
+    case FieldWarningKind::NoNumber:
+        message += ": " + QuotedText(warning.text) + " holds no number and reads as 0";
+        break;
+    case FieldWarningKind::TextAfterNumber:
+        message += ": " + QuotedText(warning.text) + " is read as ";
+        message += TrimBlanks(warning.text.substr(0, ScanDecimalText(warning.text).end));
+        message += ", the rest is ignored";
+        break;
+    case FieldWarningKind::NotRead:
+        message += " is not read: " + WhyNotRead(warning.field, request, spelling);
+        break;
+    case FieldWarningKind::TemperatureChanged:
+        message += ": " + TemperatureChange(warning, record);
+        break;
     }
-    const std::string_view number = TrimBlanks(warning.text.substr(0, ScanDecimalText(warning.text).end));
-    description += " is read as ";
-    description += number;
-    description += ", the rest is ignored";
-    return description;
+    return message;
 }

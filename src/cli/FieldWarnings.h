@@ -1,24 +1,44 @@
 #pragma once
 
 #include "cli/Request.h"
+#include "dialog/logic/SizingRecord.h"
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// A given field text that the calculation reads but that is probably not what was meant:
-// it holds no number and so reads as 0, or text after its number is ignored. Blanks after
-// the number do not count.
+// A given field text whose effect is probably not what was meant. Blanks after the number
+// do not count.
+enum class FieldWarningKind
+{
+    NoNumber,          // reads as 0
+    TextAfterNumber,   // the rest is ignored
+    NotRead,           // the mode and flags make the field a result
+    TemperatureChanged // the sign was dropped, or the temperature was kept within 0 to 100 °C
+};
+
 struct FieldWarning
 {
     std::size_t field = 0; // by kFieldKeys
     std::string_view text;
-    bool noNumber = false; // else: text after the number
+    FieldWarningKind kind = FieldWarningKind::NoNumber;
 };
 
-// Warnings for the given texts of the fields that the request's mode reads, in field order.
-std::vector<FieldWarning> FieldWarnings(const CalculationRequest& request);
+// Warnings for the given field texts of a request, in field order, with the record that
+// its calculation left.
+std::vector<FieldWarning> FieldWarnings(const CalculationRequest& request, const CSizingRecord& record);
 
-// "'abc' holds no number and reads as 0", or "'12 mm' is read as 12, the rest is ignored".
-std::string DescribeWarning(const FieldWarning& warning);
+// How the message names the switches: as options of one calculation ("--litres"), or as
+// columns of a batch ("litres").
+enum class InputSpelling
+{
+    Option,
+    Column,
+};
+
+// The message of a warning after the name of its field, for example
+// "--side1: '12 mm' is read as 12, the rest is ignored" or
+// "--flow-ls is not read: the flow is entered in m³/h (add --litres)".
+std::string WarningText(const FieldWarning& warning, std::string_view fieldName, const CalculationRequest& request,
+                        const CSizingRecord& record, InputSpelling spelling);

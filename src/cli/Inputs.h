@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dialog/logic/SizingFields.h"
+
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -31,8 +33,8 @@ inline constexpr std::array<std::string_view, kInputCount> kInputNames = {
     "flow_m3h",    "flow_ls",  "velocity", "side1",   "side2",    "diameter",
 };
 
-// The seven edit fields, in the order of the JSON keys; also the order of SizingFieldTexts.
-inline constexpr std::size_t kFieldCount = 7;
+// The seven edit fields, in the order of the JSON keys, which is the order of SizingField.
+inline constexpr std::size_t kFieldCount = kSizingFieldCount;
 inline constexpr std::size_t kFirstFieldInput = static_cast<std::size_t>(Input::Temperature);
 
 inline constexpr std::array<std::string_view, kFieldCount> kFieldKeys = {

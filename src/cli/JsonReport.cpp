@@ -97,7 +97,7 @@ void AppendCalculationMembers(JsonAppender& json, const CalculationResult& resul
     }();
 
     json.Raw(R"("fields":)");
-    json.StringObject(fieldPrefixes, FieldTexts(result.record));
+    json.StringObject(fieldPrefixes, FieldTextsOf(result.record));
     json.Raw(R"(,"results":)");
     json.StringObject(resultPrefixes, ResultTexts(result.record));
 

@@ -48,9 +48,11 @@ int CalculateOnce(const CommandLine& commandLine, std::ostream& out, std::ostrea
     }
 
     const CalculationResult result = Calculate(request);
-    for (const FieldWarning& warning : FieldWarnings(request))
-        err << kPrefix << "warning: " << OptionName(static_cast<Input>(kFirstFieldInput + warning.field)) << ": "
-            << DescribeWarning(warning) << '\n';
+    for (const FieldWarning& warning : FieldWarnings(request, result.record))
+        err << kPrefix << "warning: "
+            << WarningText(warning, OptionName(static_cast<Input>(kFirstFieldInput + warning.field)), request,
+                           result.record, InputSpelling::Option)
+            << '\n';
 
     if (commandLine.json)
         out << CalculationJson(result) << '\n';

@@ -161,6 +161,48 @@ TEST(Batch, WarningsGoIntoTheirColumnAndTheRunSucceeds)
     EXPECT_FALSE(lines[0].contains("error"));
 }
 
+TEST(Batch, FieldsNotReadAndAChangedTemperatureAreWarnedInTheirRow)
+{
+    const std::string input = "mode,litres,flow_m3h,flow_ls,temperature,side1,side2\n"
+                              "velocity,yes,1000,100,-150,400,200\n"
+                              "velocity,no,1000,,20,400,200\n";
+    const std::string warning = "line 2, column temperature: '-150' is read as 100.0: the sign is dropped and the "
+                                "temperature is kept within 0 to 100 °C; line 2, column flow_m3h is not read: the "
+                                "flow is entered in l/s (set litres to 0)";
+    const ToolRun csv = RunInProcess({"--batch", "-"}, input);
+    EXPECT_EQ(csv.status, 0);
+    EXPECT_EQ(csv.err, "");
+    const std::vector<std::vector<std::string>> rows = CsvRows(csv.out);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1][7 + kWarningOffset], warning);
+    EXPECT_EQ(rows[1][7 + 3], "1.25"); // 100 l/s through 400 × 200 mm
+    EXPECT_EQ(rows[2][7 + kWarningOffset], "");
+
+    const std::vector<nlohmann::json> lines = JsonLines(RunInProcess({"--batch", "-", "--json"}, input).out);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].at("warning"), warning);
+    EXPECT_FALSE(lines[1].contains("warning"));
+}
+
+// Names that only resemble the output's are columns like any other.
+TEST(Batch, NamesLikeTheOutputsArePassedThrough)
+{
+    const ToolRun run = RunInProcess({"--batch", "-"}, "errors,out,output,warnings2\na,b,c,d\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(CsvRows(run.out).at(1).at(3), "d");
+}
+
+// Yesterday's output fed back in is refused by the name of its first output column.
+TEST(Batch, ItsOwnOutputIsRefusedAsInput)
+{
+    const ToolRun first = RunInProcess({"--batch", "-"}, "id,velocity\nA,3\n");
+    ASSERT_EQ(first.status, 0);
+    const ToolRun second = RunInProcess({"--batch", "-"}, first.out);
+    EXPECT_EQ(second.status, 2);
+    EXPECT_EQ(second.err, "talvoro-calc: malformed header: column 'out_temperature' (column 3) is reserved: the "
+                          "output adds its own error, warning and out_* columns; rename or remove it\n");
+}
+
 TEST(Batch, AHeaderAloneGivesNoRows)
 {
     const ToolRun csv = RunInProcess({"--batch", "-"}, "id,velocity\r\n");
@@ -211,6 +253,15 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderCase{"input_twice", "velocity,id,VELOCITY \n1,2,3\n",
                    "malformed header: column 'velocity' appears twice, as columns 1 and 3"},
         HeaderCase{"name_twice", "note,id,note\n", "malformed header: column 'note' appears twice, as columns 1 and 3"},
+        HeaderCase{"output_text_column", "id,out_temperature\n1,20\n",
+                   "malformed header: column 'out_temperature' (column 2) is reserved: the output adds its own error, "
+                   "warning and out_* columns; rename or remove it"},
+        HeaderCase{"output_error_column", " Error ,id\n", "malformed header: column ' Error ' (column 1) is "
+                   "reserved: the output adds its own error, warning and out_* columns; rename or remove it"},
+        HeaderCase{"output_warning_column", "id,warning\n", "malformed header: column 'warning' (column 2) is "
+                   "reserved: the output adds its own error, warning and out_* columns; rename or remove it"},
+        HeaderCase{"output_prefix", "OUT_note\n", "malformed header: column 'OUT_note' (column 1) is reserved: the "
+                   "output adds its own error, warning and out_* columns; rename or remove it"},
         HeaderCase{"too_long", std::string(kMaxRecordBytes + 1, 'x') + "\n1\n",
                    "malformed header: line 1: record longer than 1048576 bytes"}),
     [](const testing::TestParamInfo<HeaderCase>& info) { return info.param.name; });

@@ -83,9 +83,27 @@ TEST(Process, WarningsGoToStandardErrorAndTheCalculationStillSucceeds)
     const ToolRun run = RunAsProcess({"--mode", "flow", "--velocity", "abc", "--side1", "400 mm", "--side2", "200",
                                       "--flow-m3h", "ignored", "--json"});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.err, "talvoro-calc: warning: --velocity: 'abc' holds no number and reads as 0\n"
+    EXPECT_EQ(run.err, "talvoro-calc: warning: --flow-m3h is not read: the flow mode computes it\n"
+                       "talvoro-calc: warning: --velocity: 'abc' holds no number and reads as 0\n"
                        "talvoro-calc: warning: --side1: '400 mm' is read as 400, the rest is ignored\n");
     EXPECT_NE(run.out.find("\"velocity\":\"0.00\""), std::string::npos) << run.out;
+}
+
+// The figures stay those of the dialog, which shows such fields as results.
+TEST(Process, FieldsTheModeDoesNotReadAndAChangedTemperatureAreNamedOnStandardError)
+{
+    const ToolRun run = RunAsProcess({"--flow-ls", "100", "--diameter", "200", "--side1", "400", "--temperature",
+                                      "-150", "--flow-m3h", "1000", "--side2", "250"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err,
+              "talvoro-calc: warning: --temperature: '-150' is read as 100.0: the sign is dropped and the temperature "
+              "is kept within 0 to 100 °C\n"
+              "talvoro-calc: warning: --flow-ls is not read: the flow is entered in m³/h (add --litres)\n"
+              "talvoro-calc: warning: --side1 is not read: the dimensions mode computes it\n"
+              "talvoro-calc: warning: --diameter is not read: the dimensions mode computes it\n");
+    EXPECT_NE(run.out.find("Volumenstrom: 277.78 l/s\nGeschwindigkeit: 3.50 m/s\nKanalseite 1: 317 mm\n"),
+              std::string::npos)
+        << run.out;
 }
 
 TEST(Process, FailedBatchRowsGiveStatusOneAfterTheWholeOutput)

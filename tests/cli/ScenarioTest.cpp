@@ -34,6 +34,7 @@ struct Scenario
     std::optional<double> ductGradient = std::nullopt;            // Pa/m, as printed to six places
     std::optional<double> pipeGradient = std::nullopt;
     double tolerance = 0.0;
+    std::string warning = {}; // of the single calculation, after "warning: "
 };
 
 void PrintTo(const Scenario& scenario, std::ostream* pStream)
@@ -94,11 +95,19 @@ const std::vector<Scenario> kScenarios = {
     {"temperature_above_range",
      {{"temperature", "150"}},
      {"100.0", "0", "0.00", "3.50", "0", "0", "0"},
-     kNoResults},
+     kNoResults,
+     std::nullopt,
+     std::nullopt,
+     0.0,
+     "--temperature: '150' is read as 100.0: the temperature is kept within 0 to 100 °C"},
     {"temperature_sign_dropped",
      {{"temperature", "-20"}},
      {"20.0", "0", "0.00", "3.50", "0", "0", "0"},
-     kNoResults},
+     kNoResults,
+     std::nullopt,
+     std::nullopt,
+     0.0,
+     "--temperature: '-20' is read as 20.0: the sign is dropped"},
     {"side_shown_rounded_computed_exact",
      {{"mode", "flow"}, {"velocity", "1"}, {"side1", "12,5"}, {"side2", "100"}},
      {"20.0", "5", "1.25", "1.00", "13", "100", "40"},
@@ -208,7 +217,7 @@ TEST_P(DialogScenario, JsonAndTextFormsGiveTheDialogsTexts)
     const ToolRun json = RunInProcess(args);
     ASSERT_EQ(text.status, 0) << text.err;
     ASSERT_EQ(json.status, 0) << json.err;
-    EXPECT_EQ(text.err, "");
+    EXPECT_EQ(text.err, scenario.warning.empty() ? "" : "talvoro-calc: warning: " + scenario.warning + "\n");
 
     const nlohmann::json parsed = nlohmann::json::parse(json.out);
     const Texts jsonTexts = TextsOfJson(parsed);
@@ -306,7 +315,7 @@ TEST(ScenarioBatch, JsonLinesGiveTheSameObjectsAsSingleCalculations)
         for (const char* key : {"fields", "results", "values"})
             EXPECT_EQ(parsed.at(key), single.at(key)) << scenario.name << ", " << key;
         EXPECT_FALSE(parsed.contains("error"));
-        EXPECT_FALSE(parsed.contains("warning"));
+        EXPECT_EQ(parsed.contains("warning"), !scenario.warning.empty()) << scenario.name;
     }
     EXPECT_FALSE(std::getline(out, line));
 }

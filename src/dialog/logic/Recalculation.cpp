@@ -1,12 +1,15 @@
 #include "dialog/logic/Recalculation.h"
 
 #include "dialog/logic/CrossSection.h"
+#include "dialog/logic/FieldRoles.h"
 #include "dialog/logic/NotZero.h"
 #include "dialog/logic/ResultTexts.h"
 #include "numtext/FormatFixed.h"
 #include "numtext/ReadDecimalText.h"
 #include "physics/PressureGradient.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <utility>
@@ -23,28 +26,43 @@ constexpr double kMinTemperature = 0.0;
 constexpr double kMaxTemperature = 100.0;
 
 // Own copies of the field texts: the reads below rewrite the record's strings, which the
-// caller's views may point into, and side 2 is read more than once.
-struct FieldTextCopies
-{
-    explicit FieldTextCopies(const SizingFieldTexts& texts)
-        : temperature(texts.temperature), flowM3h(texts.flowM3h), flowLs(texts.flowLs),
-          velocity(texts.velocity), side1(texts.side1), side2(texts.side2), diameter(texts.diameter)
-    {
-    }
+// caller's views may point into.
+using FieldTextCopies = std::array<std::string, kSizingFieldCount>;
 
-    std::string temperature;
-    std::string flowM3h;
-    std::string flowLs;
-    std::string velocity;
-    std::string side1;
-    std::string side2;
-    std::string diameter;
+FieldTextCopies CopiesOf(const SizingFieldTexts& texts)
+{
+    FieldTextCopies copies;
+    std::copy(texts.begin(), texts.end(), copies.begin());
+    return copies;
+}
+
+// Where each field keeps its value and its text, and the decimals it is read with.
+struct FieldMembers
+{
+    double CSizingRecord::*value;
+    std::string CSizingRecord::*text;
+    int decimals;
 };
 
-// The physics admits 0 to 100 °C only.
-void ReadTemperature(CSizingRecord& r, const std::string& text)
+constexpr std::array<FieldMembers, kSizingFieldCount> kFieldMembers = {{
+    {&CSizingRecord::m_dTemperature, &CSizingRecord::m_strTemperature, kDecimalsTemperature},
+    {&CSizingRecord::m_dFlowM3h, &CSizingRecord::m_strFlowM3h, kDecimalsFlowM3h},
+    {&CSizingRecord::m_dFlowLs, &CSizingRecord::m_strFlowLs, kDecimalsFlowLs},
+    {&CSizingRecord::m_dVelocity, &CSizingRecord::m_strVelocity, kDecimalsVelocity},
+    {&CSizingRecord::m_dSide1, &CSizingRecord::m_strSide1, kDecimalsSide},
+    {&CSizingRecord::m_dSide2, &CSizingRecord::m_strSide2, kDecimalsSide},
+    {&CSizingRecord::m_dDiameter, &CSizingRecord::m_strDiameter, kDecimalsDiameter},
+}};
+
+void ReadField(CSizingRecord& r, SizingField field, const std::string& text)
 {
-    r.m_dTemperature = ReadDecimalText(text, kDecimalsTemperature, r.m_strTemperature);
+    const FieldMembers& members = kFieldMembers[field];
+    r.*members.value = ReadDecimalText(text, members.decimals, r.*members.text);
+}
+
+// The physics admits 0 to 100 °C only.
+void LimitTemperature(CSizingRecord& r)
+{
     if (r.m_dTemperature < kMinTemperature)
     {
         r.m_dTemperature = kMinTemperature;
@@ -57,49 +75,40 @@ void ReadTemperature(CSizingRecord& r, const std::string& text)
     }
 }
 
-void ReadSide2(CSizingRecord& r, const FieldTextCopies& in)
+void ReadFields(CSizingRecord& r, const FieldTextCopies& in, const SizingFieldSet& fieldsRead)
 {
-    r.m_dSide2 = ReadDecimalText(in.side2, kDecimalsSide, r.m_strSide2);
+    for (std::size_t field = 0; field < kSizingFieldCount; ++field)
+        if (fieldsRead[field])
+            ReadField(r, static_cast<SizingField>(field), in[field]);
+    LimitTemperature(r);
 }
 
-// The flow field in use, and the other one converted from it.
-void ReadFlow(CSizingRecord& r, const FieldTextCopies& in)
+// Both units are always shown: the flow field not read follows from the one read.
+void ConvertFlowRead(CSizingRecord& r, const SizingFieldSet& fieldsRead)
 {
-    if (r.m_bLitres == 0)
+    if (fieldsRead[FieldFlowM3h])
     {
-        r.m_dFlowM3h = ReadDecimalText(in.flowM3h, kDecimalsFlowM3h, r.m_strFlowM3h);
         r.m_dFlowLs = r.m_dFlowM3h * kLitresSecondPerCubicMetreHour;
         r.m_strFlowLs = FormatFixed(r.m_dFlowLs, kDecimalsFlowLs);
     }
-    else
+    else if (fieldsRead[FieldFlowLs])
     {
-        r.m_dFlowLs = ReadDecimalText(in.flowLs, kDecimalsFlowLs, r.m_strFlowLs);
         r.m_dFlowM3h = r.m_dFlowLs * kCubicMetresPerHourPerLitreSecond;
         r.m_strFlowM3h = FormatFixed(r.m_dFlowM3h, kDecimalsFlowM3h);
     }
-    ReadSide2(r, in);
 }
 
-void ReadVelocity(CSizingRecord& r, const FieldTextCopies& in)
+// The equal-area counterpart of a cross-section read: the round pipe of a duct, or the
+// square duct of a round pipe.
+void CompleteCrossSectionRead(CSizingRecord& r, const SizingFieldSet& fieldsRead)
 {
-    r.m_dVelocity = ReadDecimalText(in.velocity, kDecimalsVelocity, r.m_strVelocity);
-    ReadSide2(r, in);
-}
-
-// The cross-section as entered, and its equal-area counterpart: the round pipe of a duct,
-// or the square duct of a round pipe.
-void ReadCrossSection(CSizingRecord& r, const FieldTextCopies& in)
-{
-    if (r.m_bRound == 0)
+    if (fieldsRead[FieldSide1])
     {
-        r.m_dSide1 = ReadDecimalText(in.side1, kDecimalsSide, r.m_strSide1);
-        ReadSide2(r, in);
         r.m_dDiameter = EquivalentDiameter(r.m_dSide1, r.m_dSide2);
         r.m_strDiameter = FormatFixed(r.m_dDiameter, kDecimalsDiameter);
     }
-    else
+    else if (fieldsRead[FieldDiameter])
     {
-        r.m_dDiameter = ReadDecimalText(in.diameter, kDecimalsDiameter, r.m_strDiameter);
         const double dSide = EqualAreaSquareSide(r.m_dDiameter);
         r.m_dSide1 = dSide;
         r.m_dSide2 = dSide;
@@ -183,22 +192,20 @@ void UpdateGradients(CSizingRecord& r, RecalculationFigures& figures)
 
 SizingFieldTexts FieldTextsOf(const CSizingRecord& record)
 {
-    return {record.m_strTemperature, record.m_strFlowM3h, record.m_strFlowLs, record.m_strVelocity,
-            record.m_strSide1,       record.m_strSide2,   record.m_strDiameter};
+    SizingFieldTexts texts;
+    for (std::size_t field = 0; field < kSizingFieldCount; ++field)
+        texts[field] = record.*kFieldMembers[field].text;
+    return texts;
 }
 
 RecalculationFigures RecalculateRecord(CSizingRecord& record, const SizingFieldTexts& texts)
 {
-    const FieldTextCopies in(texts);
     const int nMode = record.m_nMode;
+    const SizingFieldSet fieldsRead = FieldsReadFor(nMode, record.m_bRound, record.m_bLitres);
 
-    ReadTemperature(record, in.temperature);
-    if (nMode == ModeVelocity || nMode == ModeDimensions)
-        ReadFlow(record, in);
-    if (nMode == ModeFlow || nMode == ModeDimensions)
-        ReadVelocity(record, in);
-    if (nMode == ModeFlow || nMode == ModeVelocity)
-        ReadCrossSection(record, in);
+    ReadFields(record, CopiesOf(texts), fieldsRead);
+    ConvertFlowRead(record, fieldsRead);
+    CompleteCrossSectionRead(record, fieldsRead);
 
     switch (nMode)
     {

@@ -1,21 +1,9 @@
 #pragma once
 
+#include "SizingFields.h"
 #include "SizingRecord.h"
 
 #include <optional>
-#include <string_view>
-
-// The current texts of the seven edit fields, as a calculation reads them.
-struct SizingFieldTexts
-{
-    std::string_view temperature; // 416
-    std::string_view flowM3h;     // 395
-    std::string_view flowLs;      // 396
-    std::string_view velocity;    // 397
-    std::string_view side1;       // 398
-    std::string_view side2;       // 399
-    std::string_view diameter;    // 400
-};
 
 // The texts the record holds for the seven edits, as the fields show them after a data
 // exchange towards the controls. The views point into the record.
@@ -30,8 +18,8 @@ struct RecalculationFigures
     std::optional<double> sideRatio;
 };
 
-// One calculation up to the point where it touches a window: reads the inputs of the
-// record's mode from the texts, computes the missing quantities and builds every field
-// and result text. Gradient texts and m_dGradient keep their values where no gradient
+// One calculation up to the point where it touches a window: reads the fields that
+// FieldsReadFor names for the record's mode and flags, computes the missing quantities
+// and builds every field and result text. Gradient texts and m_dGradient keep their values where no gradient
 // can be computed. The texts may view the record's own strings (FieldTextsOf).
 RecalculationFigures RecalculateRecord(CSizingRecord& record, const SizingFieldTexts& texts);
