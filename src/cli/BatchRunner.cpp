@@ -9,6 +9,7 @@
 #include "cli/OrderedPipeline.h"
 #include "cli/RecordBatch.h"
 #include "cli/Request.h"
+#include "cli/Separator.h"
 #include "cli/TextMatch.h"
 
 #include <algorithm>
@@ -94,59 +95,60 @@ std::string_view CellOrEmpty(const CsvRecord& record, std::size_t column)
     return column < record.fields.size() ? record.fields[column] : std::string_view{};
 }
 
-void AppendCsvHeader(std::string& out, const BatchColumns& columns)
+void AppendCsvHeader(std::string& out, const BatchColumns& columns, char separator)
 {
     for (const std::string& name : columns.names)
     {
-        AppendCsvField(out, name);
-        out += ',';
+        AppendCsvField(out, name, separator);
+        out += separator;
     }
     for (const std::string_view key : kFieldKeys)
     {
         out += kOutputColumnPrefix;
         out += key;
-        out += ',';
+        out += separator;
     }
     for (const std::string_view key : kResultKeys)
     {
         out += kOutputColumnPrefix;
         out += key;
-        out += ',';
+        out += separator;
     }
     out += kErrorColumn;
-    out += ',';
+    out += separator;
     out += kWarningColumn;
     out += '\n';
 }
 
 // The input's cells, padded or cut to the header's columns so that the output stays aligned.
-void AppendCsvRow(std::string& out, const BatchColumns& columns, const CsvRecord& record, const RowOutcome& outcome)
+void AppendCsvRow(std::string& out, const BatchColumns& columns, const CsvRecord& record, const RowOutcome& outcome,
+                  char separator)
 {
     for (std::size_t i = 0; i < columns.names.size(); ++i)
     {
-        AppendCsvField(out, CellOrEmpty(record, i));
-        out += ',';
+        AppendCsvField(out, CellOrEmpty(record, i), separator);
+        out += separator;
     }
     if (outcome.result)
     {
         for (const std::string_view text : FieldTextsOf(outcome.result->record))
         {
-            AppendCsvField(out, text);
-            out += ',';
+            AppendCsvField(out, text, separator);
+            out += separator;
         }
         for (const std::string_view text : ResultTexts(outcome.result->record))
         {
-            AppendCsvField(out, text);
-            out += ',';
+            AppendCsvField(out, text, separator);
+            out += separator;
         }
     }
     else
     {
-        out.append(kFieldCount + kResultCount, ',');
+        out.append(kFieldCount + kResultCount, separator);
     }
-    AppendCsvField(out, outcome.error);
-    out += ',';
-    AppendCsvField(out, outcome.warning);
+    AppendCsvField(out, outcome.error, separator);
+    out += separator;
+    AppendCsvField(out, outcome.warning, separator);
     out += '\n';
 }
 
@@ -195,8 +197,8 @@ private:
 class BatchFormatter
 {
 public:
-    BatchFormatter(const BatchColumns& columns, BatchFormat format)
-        : m_columns(columns), m_format(format), m_jsonWriter(columns, m_out)
+    BatchFormatter(const BatchColumns& columns, BatchFormat format, char separator)
+        : m_columns(columns), m_format(format), m_separator(separator), m_jsonWriter(columns, m_out)
     {
     }
     BatchFormatter(const BatchFormatter&) = delete;
@@ -221,7 +223,7 @@ private:
     {
         const RowOutcome outcome = CalculateRow(m_columns, record);
         if (m_format == BatchFormat::Csv)
-            AppendCsvRow(m_out, m_columns, record, outcome);
+            AppendCsvRow(m_out, m_columns, record, outcome, m_separator);
         else
             m_jsonWriter.Append(record, row, outcome);
         return !outcome.error.empty();
@@ -229,6 +231,7 @@ private:
 
     const BatchColumns& m_columns;
     BatchFormat m_format;
+    char m_separator;
     std::string m_out;
     JsonRowWriter m_jsonWriter;
     CsvRecord m_record;
@@ -242,13 +245,13 @@ bool Write(std::ostream& output, const std::string& bytes)
 
 // Reads the data rows into batches, has them calculated on every core and writes them in the
 // input's order; stops reading at the first write that fails.
-void RunRows(CsvReader& reader, const BatchColumns& columns, BatchFormat format, std::ostream& output,
-             BatchSummary& summary)
+void RunRows(CsvReader& reader, const BatchColumns& columns, BatchFormat format, char separator,
+             std::ostream& output, BatchSummary& summary)
 {
     const std::size_t workerCount = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMaxWorkers);
     std::vector<std::unique_ptr<BatchFormatter>> formatters;
     for (std::size_t i = 0; i < workerCount; ++i)
-        formatters.push_back(std::make_unique<BatchFormatter>(columns, format));
+        formatters.push_back(std::make_unique<BatchFormatter>(columns, format, separator));
 
     OrderedPipeline pipeline(
         workerCount, [&formatters](BatchJob& job, std::size_t worker) { formatters[worker]->Format(job); },
@@ -276,10 +279,21 @@ void RunRows(CsvReader& reader, const BatchColumns& columns, BatchFormat format,
 }
 } // namespace
 
-BatchSummary RunBatch(std::istream& input, std::ostream& output, BatchFormat format)
+BatchSummary RunBatch(std::istream& input, std::ostream& output, BatchFormat format, std::optional<char> separator)
 {
     BatchSummary summary;
     CsvReader reader(input);
+    if (!separator)
+    {
+        std::variant<char, std::string> chosen = ChooseSeparator(reader.PreviewFirstRecord());
+        if (const std::string* problem = std::get_if<std::string>(&chosen))
+        {
+            summary.headerError = "malformed header: " + *problem;
+            return summary;
+        }
+        separator = std::get<char>(chosen);
+    }
+    reader.SetSeparator(*separator);
     CsvRecord record;
     if (!reader.Next(record))
     {
@@ -302,11 +316,11 @@ BatchSummary RunBatch(std::istream& input, std::ostream& output, BatchFormat for
     if (format == BatchFormat::Csv)
     {
         std::string header;
-        AppendCsvHeader(header, columns);
+        AppendCsvHeader(header, columns, *separator);
         summary.outputFailed = !Write(output, header);
     }
     if (!summary.outputFailed)
-        RunRows(reader, columns, format, output, summary);
+        RunRows(reader, columns, format, *separator, output, summary);
     output.flush();
     summary.inputFailed = reader.ReadFailed();
     summary.outputFailed = summary.outputFailed || !output;

@@ -15,6 +15,7 @@ struct CommandLine
     bool litres = false;
     bool json = false;
     std::optional<std::string> batch;
+    std::optional<char> separator; // of the batch's CSV; none: chosen by its header
 };
 
 // Help or version text for standard output with status 0, or a usage error.

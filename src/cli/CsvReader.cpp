@@ -6,7 +6,6 @@ namespace
 {
 constexpr std::size_t kChunkBytes = std::size_t{1} << 16;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr char kDelimiter = ',';
 constexpr char kQuote = '"';
 constexpr char kLineFeed = '\n';
 constexpr char kCarriageReturn = '\r';
@@ -36,6 +35,45 @@ bool CsvReader::Fill()
             m_chunkPos = kByteOrderMark.size();
     }
     return m_chunkPos < m_chunkSize;
+}
+
+bool CsvReader::ReadMore()
+{
+    if (!m_input)
+        return false;
+    const std::size_t kept = m_chunkSize;
+    m_chunk.resize(kept + kChunkBytes);
+    m_input.read(m_chunk.data() + kept, static_cast<std::streamsize>(kChunkBytes));
+    m_chunkSize = kept + static_cast<std::size_t>(m_input.gcount());
+    return m_chunkSize > kept;
+}
+
+// Quotes toggle between inside and outside a quoted field; a doubled quote toggles twice.
+CsvPreview CsvReader::PreviewFirstRecord()
+{
+    if (m_atStart)
+        Fill();
+    bool quoted = false;
+    bool hasContent = false;
+    for (std::size_t pos = m_chunkPos;; ++pos)
+    {
+        if (pos - m_chunkPos > m_maxRecordBytes)
+            return {std::string_view(m_chunk.data() + m_chunkPos, pos - m_chunkPos), false};
+        if (pos == m_chunkSize && !ReadMore())
+            return {std::string_view(m_chunk.data() + m_chunkPos, pos - m_chunkPos), true};
+        const char c = m_chunk[pos];
+        if (c == kQuote)
+            quoted = !quoted;
+        if (c == kLineFeed && !quoted && hasContent)
+            return {std::string_view(m_chunk.data() + m_chunkPos, pos + 1 - m_chunkPos), true};
+        if (c != kLineFeed && c != kCarriageReturn)
+            hasContent = true;
+    }
+}
+
+void CsvReader::SetSeparator(char separator)
+{
+    m_separator = separator;
 }
 
 void CsvReader::BeginRecord()
@@ -81,6 +119,14 @@ bool CsvReader::Next(CsvRecord& record)
     return true;
 }
 
+// Carriage returns are handled in two places: Take holds one back until the next byte shows
+// what it is, and Process treats one it is handed as text.
+//
+//   the CR stands               next byte       what happens
+//   inside a quoted field       any             Take hands it on; Process keeps it as text
+//   outside a quoted field      LF              Take drops it; the LF ends the record
+//   outside a quoted field      any other       Take hands it to Process as text, then the byte
+//   outside a quoted field      end of input    Next drops it; the last line ends there
 bool CsvReader::Take(char c)
 {
     if (m_pendingCarriageReturn)
@@ -122,7 +168,7 @@ bool CsvReader::Process(char c)
             m_quoteLine = m_line;
             m_quoteColumn = m_offset - m_lineStart;
         }
-        else if (c == kDelimiter)
+        else if (c == m_separator)
         {
             EndField();
         }
@@ -133,7 +179,7 @@ bool CsvReader::Process(char c)
         }
         break;
     case State::Unquoted:
-        if (c == kDelimiter)
+        if (c == m_separator)
         {
             EndField();
             m_state = State::FieldStart;
@@ -157,7 +203,7 @@ bool CsvReader::Process(char c)
             Append(c);
             m_state = State::Quoted;
         }
-        else if (c == kDelimiter)
+        else if (c == m_separator)
         {
             EndField();
             m_state = State::FieldStart;

@@ -18,15 +18,30 @@ struct CsvRecord
     std::string error;    // what is malformed, with line and column; empty when well formed
 };
 
-// Reads RFC 4180 CSV (comma, double quotes, CRLF or LF) record by record from a stream,
-// in fixed-size chunks. Empty lines are skipped; a UTF-8 byte order mark at the start is
-// dropped. A malformed record is still returned, with its fields as far as they could be
-// made out and an error; reading goes on after it. A record longer than maxRecordBytes
-// is returned without fields.
+// The bytes of the first record that holds anything, empty lines before it included,
+// looked at before it is read.
+struct CsvPreview
+{
+    std::string_view bytes;
+    bool complete = false; // false when the record is longer than the reader keeps
+};
+
+// Reads RFC 4180 CSV (comma or another separator, double quotes, CRLF or LF) record by
+// record from a stream, in fixed-size chunks. Empty lines are skipped; a UTF-8 byte order
+// mark at the start is dropped. A malformed record is still returned, with its fields as
+// far as they could be made out and an error; reading goes on after it. A record longer
+// than maxRecordBytes is returned without fields.
 class CsvReader
 {
 public:
     explicit CsvReader(std::istream& input, std::size_t maxRecordBytes = kMaxRecordBytes);
+
+    // Before the first Next: reads ahead as far as the end of the first record, at most
+    // maxRecordBytes and a chunk, and keeps those bytes for Next. The view stays valid
+    // until the first Next.
+    CsvPreview PreviewFirstRecord();
+
+    void SetSeparator(char separator);
 
     // False at the end of the input.
     bool Next(CsvRecord& record);
@@ -44,6 +59,7 @@ private:
     };
 
     bool Fill();
+    bool ReadMore(); // appends a chunk to the bytes not yet read
     void BeginRecord();
     bool Take(char c); // true when c ends the record
     bool Process(char c);
@@ -56,6 +72,7 @@ private:
 
     std::istream& m_input;
     std::size_t m_maxRecordBytes;
+    char m_separator = ',';
     std::vector<char> m_chunk;
     std::size_t m_chunkPos = 0;
     std::size_t m_chunkSize = 0;

@@ -5,15 +5,15 @@
 namespace
 {
 // A plain test per byte: find_first_of searches its set once for every byte.
-bool NeedsQuotes(char c)
+bool NeedsQuotes(char c, char separator)
 {
-    return c == ',' || c == '"' || c == '\r' || c == '\n';
+    return c == separator || c == '"' || c == '\r' || c == '\n';
 }
 } // namespace
 
-void AppendCsvField(std::string& out, std::string_view field)
+void AppendCsvField(std::string& out, std::string_view field, char separator)
 {
-    if (std::none_of(field.begin(), field.end(), NeedsQuotes))
+    if (std::none_of(field.begin(), field.end(), [separator](char c) { return NeedsQuotes(c, separator); }))
     {
         out += field;
         return;

@@ -22,6 +22,15 @@ std::optional<int> IndexIgnoringCase(const std::array<std::string_view, N>& name
     return std::nullopt;
 }
 
+// Spellings accepted besides the list texts, which keep the dialog's own: today's spelling
+// of "Stahl, stark verostet". "Gusseisen" needs none, as "ss" stands for "ß" anyway.
+struct ExtraSpelling
+{
+    std::string_view name;
+    int material;
+};
+constexpr std::array<ExtraSpelling, 1> kExtraMaterialSpellings = {{{"Stahl, stark verrostet", 6}}};
+
 std::optional<int> ParseMaterial(std::string_view text)
 {
     if (!text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
@@ -36,6 +45,9 @@ std::optional<int> ParseMaterial(std::string_view text)
     for (std::size_t i = 0; i < kWallMaterialTexts.size(); ++i)
         if (EqualsAsName(kWallMaterialTexts[i], text))
             return static_cast<int>(i);
+    for (const ExtraSpelling& spelling : kExtraMaterialSpellings)
+        if (EqualsAsName(spelling.name, text))
+            return spelling.material;
     return std::nullopt;
 }
 

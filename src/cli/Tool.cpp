@@ -63,7 +63,8 @@ int CalculateOnce(const CommandLine& commandLine, std::ostream& out, std::ostrea
 
 int RunBatchFrom(std::istream& input, const CommandLine& commandLine, std::ostream& out, std::ostream& err)
 {
-    const BatchSummary summary = RunBatch(input, out, commandLine.json ? BatchFormat::JsonLines : BatchFormat::Csv);
+    const BatchSummary summary =
+        RunBatch(input, out, commandLine.json ? BatchFormat::JsonLines : BatchFormat::Csv, commandLine.separator);
     if (!summary.headerError.empty())
         return Fail(err, summary.headerError, kExitUsage);
     if (summary.outputFailed)

@@ -31,6 +31,13 @@ std::string FormatFixed(double dValue, int nDecimals)
 
     // Digit i stands at the decimal place nLeadPlace - i; places below -nPlaces are dropped,
     // the first of them deciding.
+    //
+    // Worked example, 0.006 with 2 decimals: the digits are 60000000000000001 with exponent
+    // -3, so the lead digit 6 stands at place -3 and the last place kept is -2. No digit
+    // reaches it (nDigitsToLastPlace = -3 + 1 + 2 = 0), so all are dropped and the first of
+    // them, the 6, rounds up; with no digit left to carry into, the carry becomes a lead digit
+    // 1 one place higher, at -2. Written below, a digit of place -2 goes to position
+    // nPoint - (-2) = 3 of "0.00", which gives "0.01".
     std::int64_t nLeadPlace = rounded.nExponent;
     const std::int64_t nDigitsToLastPlace = nLeadPlace + 1 + nPlaces;
     std::int64_t nDigits = SignificantDigits::kCount;

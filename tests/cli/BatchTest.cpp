@@ -203,6 +203,47 @@ TEST(Batch, ItsOwnOutputIsRefusedAsInput)
                           "output adds its own error, warning and out_* columns; rename or remove it\n");
 }
 
+// As a spreadsheet set to German writes CSV: the comma is the decimal mark.
+TEST(Batch, SemicolonCsvIsReadAndWrittenWithSemicolons)
+{
+    const std::string input = "id;mode;flow_m3h;velocity;side2;note\n"
+                              "R101;dimensions;1000;3,5;250;\"a;b\"\n"
+                              "R102;dimensions;640;3;200;c,d\n";
+    const ToolRun run = RunInProcess({"--batch", "-"}, input);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "id;mode;flow_m3h;velocity;side2;note;out_temperature;out_flow_m3h;out_flow_ls;out_velocity;"
+                       "out_side1;out_side2;out_diameter;out_duct_size;out_duct_gradient;out_pipe_size;"
+                       "out_pipe_gradient;out_side_ratio;error;warning\n"
+                       "R101;dimensions;1000;3,5;250;\"a;b\";20.0;1000;277.78;3.50;317;250;318;(317×250) mm;"
+                       "= 0.57 Pa/m;Ø318 mm;= 0.49 Pa/m;1:1.27;;\n"
+                       "R102;dimensions;640;3;200;c,d;20.0;640;177.78;3.00;296;200;275;(296×200) mm;= 0.52 Pa/m;"
+                       "Ø275 mm;= 0.44 Pa/m;1:1.48;;\n");
+
+    const std::vector<nlohmann::json> lines = JsonLines(RunInProcess({"--batch", "-", "--json"}, input).out);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].at("fields").at("velocity"), "3.50");
+    EXPECT_EQ(lines[1].at("input").at("note"), "c,d");
+}
+
+TEST(Batch, TheSeparatorOptionOverridesTheHeader)
+{
+    const ToolRun tab = RunInProcess({"--batch", "-", "--separator", "tab"}, "id\tvelocity\nA\t3;5\n");
+    ASSERT_EQ(tab.status, 0) << tab.err;
+    const std::string tabRow = tab.out.substr(tab.out.find('\n') + 1);
+    EXPECT_TRUE(tabRow.starts_with("A\t3;5\t20.0\t0\t0.00\t3.00\t")) << tabRow;
+
+    // Read with commas, the header is one column whose name holds a semicolon.
+    const ToolRun comma = RunInProcess({"--batch", "-", "--separator", ","}, "id;velocity\n\"A;3\"\n");
+    ASSERT_EQ(comma.status, 0) << comma.err;
+    EXPECT_TRUE(comma.out.starts_with("id;velocity,out_temperature,")) << comma.out;
+    EXPECT_TRUE(comma.out.find("\nA;3,20.0,0,0.00,3.50,") != std::string::npos) << comma.out;
+
+    // Given, a separator that does not fit the header is not exchanged for another.
+    const ToolRun semicolon = RunInProcess({"--batch", "-", "--separator", ";"}, "id,\"velocity\"x\n");
+    EXPECT_EQ(semicolon.status, 2);
+    EXPECT_EQ(semicolon.err, "talvoro-calc: malformed header: line 1, column 4: quote inside an unquoted field\n");
+}
+
 TEST(Batch, AHeaderAloneGivesNoRows)
 {
     const ToolRun csv = RunInProcess({"--batch", "-"}, "id,velocity\r\n");
@@ -249,7 +290,8 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderCase{"empty", "", "the input holds no header line"},
         HeaderCase{"blank_lines_only", "\n\r\n\n", "the input holds no header line"},
         HeaderCase{"quote", "id,\"velocity\"x\n1,2\n",
-                   "malformed header: line 1, column 14: text after the closing quote of a field"},
+                   "malformed header: no separator fits: with ',': line 1, column 14: text after the closing quote "
+                   "of a field; with ';': line 1, column 4: quote inside an unquoted field"},
         HeaderCase{"input_twice", "velocity,id,VELOCITY \n1,2,3\n",
                    "malformed header: column 'velocity' appears twice, as columns 1 and 3"},
         HeaderCase{"name_twice", "note,id,note\n", "malformed header: column 'note' appears twice, as columns 1 and 3"},

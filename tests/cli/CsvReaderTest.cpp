@@ -27,10 +27,14 @@ void PrintTo(const ReadRecord& record, std::ostream* os)
     *os << "] " << record.error;
 }
 
-std::vector<ReadRecord> ReadAll(const std::string& text, std::size_t maxRecordBytes = kMaxRecordBytes)
+std::vector<ReadRecord> ReadAll(const std::string& text, std::size_t maxRecordBytes = kMaxRecordBytes,
+                                char separator = ',', bool preview = false)
 {
     std::istringstream in(text);
     CsvReader reader(in, maxRecordBytes);
+    reader.SetSeparator(separator);
+    if (preview)
+        reader.PreviewFirstRecord();
     CsvRecord record;
     std::vector<ReadRecord> records;
     while (reader.Next(record))
@@ -144,18 +148,63 @@ TEST(CsvReadingLimits, RecordsAcrossChunkBoundariesReadAsOne)
 
 TEST(CsvWriting, EveryFieldReadsBackAsWritten)
 {
-    const std::vector<std::string> fields = {"", "plain", "a,b", "say \"hi\"", "two\nlines", "cr\r", " blank ",
-                                             "\"", "Gußeisen"};
-    std::string line;
-    for (std::size_t i = 0; i < fields.size(); ++i)
+    const std::vector<std::string> fields = {"", "plain", "a,b", "a;b", "a\tb", "3,5", "say \"hi\"", "two\nlines",
+                                             "cr\r", " blank ", "\"", "Gußeisen"};
+    for (const char separator : {',', ';', '\t'})
     {
-        if (i > 0)
-            line += ',';
-        AppendCsvField(line, fields[i]);
+        std::string line;
+        for (std::size_t i = 0; i < fields.size(); ++i)
+        {
+            if (i > 0)
+                line += separator;
+            AppendCsvField(line, fields[i], separator);
+        }
+        const std::vector<ReadRecord> records = ReadAll(line + "\n", kMaxRecordBytes, separator);
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(records[0].fields, fields) << "separator " << separator;
+        EXPECT_EQ(records[0].error, "");
     }
-    const std::vector<ReadRecord> records = ReadAll(line + "\n");
-    ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0].fields, fields);
-    EXPECT_EQ(records[0].error, "");
+}
+
+TEST(CsvWriting, OnlyTheSeparatorInUseIsQuoted)
+{
+    std::string line;
+    AppendCsvField(line, "3,5", ';');
+    AppendCsvField(line, "a;b", ',');
+    AppendCsvField(line, "a;b", ';');
+    EXPECT_EQ(line, "3,5a;b\"a;b\"");
+}
+
+// The preview reads ahead, and Next still reads every byte once, in order.
+TEST(CsvPreviewing, LeavesEveryRecordToNext)
+{
+    const std::string longHeader = "h" + std::string(200'000, 'x') + ",\"q\nq\"\r\n";
+    for (const std::string& input : {std::string("\xEF\xBB\xBF\n\r\na,b\n1,2\n"), longHeader + "1,2\n3\n",
+                                      std::string("a,\"b"), std::string()})
+        EXPECT_EQ(ReadAll(input, kMaxRecordBytes, ',', true), ReadAll(input)) << input.substr(0, 20);
+}
+
+TEST(CsvPreviewing, ShowsTheFirstRecordWithTheEmptyLinesBeforeIt)
+{
+    struct PreviewCase
+    {
+        std::string input;
+        std::string bytes;
+        bool complete;
+    };
+    const std::string longLine(100, 'x');
+    for (const PreviewCase& c : {PreviewCase{"\xEF\xBB\xBF\r\n\na;b\r\n1;2\n", "\r\n\na;b\r\n", true},
+                                 PreviewCase{"\"a\nb\";c\nd\n", "\"a\nb\";c\n", true},
+                                 PreviewCase{"\"a\"\"\nb\"\nc\n", "\"a\"\"\nb\"\n", true},
+                                 PreviewCase{"a;b", "a;b", true},
+                                 PreviewCase{"", "", true},
+                                 PreviewCase{longLine + "\n", longLine.substr(0, 33), false}})
+    {
+        std::istringstream in(c.input);
+        CsvReader reader(in, 32);
+        const CsvPreview preview = reader.PreviewFirstRecord();
+        EXPECT_EQ(preview.bytes, c.bytes) << c.input;
+        EXPECT_EQ(preview.complete, c.complete) << c.input;
+    }
 }
 } // namespace

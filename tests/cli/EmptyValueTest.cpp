@@ -26,7 +26,8 @@ TEST_P(EmptyValueAfterEquals, IsTheSameAsAnEmptyArgument)
 
 INSTANTIATE_TEST_SUITE_P(Cli, EmptyValueAfterEquals,
                          testing::Values("--mode", "--medium", "--material", "--temperature", "--flow-m3h",
-                                         "--flow-ls", "--velocity", "--side1", "--side2", "--diameter", "--batch"),
+                                         "--flow-ls", "--velocity", "--side1", "--side2", "--diameter", "--batch",
+                                         "--separator"),
                          [](const testing::TestParamInfo<std::string>& info)
                          { return info.param.substr(2, info.param.find('-', 2) - 2) + std::to_string(info.index); });
 

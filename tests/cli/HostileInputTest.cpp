@@ -49,6 +49,13 @@ std::ostream& operator<<(std::ostream& out, const OutRow& row)
     return out << testing::PrintToString(row.id) << " / " << testing::PrintToString(row.error);
 }
 
+// A peak that could not be measured fails, rather than passing as 0.
+void ExpectWithinMemoryBound(const ToolRun& run)
+{
+    ASSERT_TRUE(run.maxResidentKiB.has_value()) << "the peak memory of the run was not measured";
+    EXPECT_LT(*run.maxResidentKiB, kMemoryBoundKiB);
+}
+
 void WriteRepeated(std::ostream& out, char c, std::size_t count)
 {
     const std::string block(kWriteBlockBytes, c);
@@ -179,7 +186,7 @@ TEST_P(HostileBatch, GivesItsDefinedResultInBoundedMemory)
         SCOPED_TRACE(json ? "JSON Lines" : "CSV");
         EXPECT_EQ(run.status, test.status);
         EXPECT_EQ(run.err, test.err.empty() ? "" : "talvoro-calc: " + test.err + "\n");
-        EXPECT_LT(run.maxResidentKiB, kMemoryBoundKiB);
+        ExpectWithinMemoryBound(run);
         EXPECT_EQ(json ? JsonOutRows(run.out) : CsvOutRows(run.out), json ? AsJsonText(test.rows) : test.rows);
     }
 }
@@ -288,7 +295,7 @@ TEST(HostileBatch, GarbageLinesBetweenGoodRows)
         SCOPED_TRACE(json ? "JSON Lines" : "CSV");
         EXPECT_EQ(run.status, 1);
         EXPECT_TRUE(run.err.starts_with("talvoro-calc: ") && run.err.ends_with(" rows failed\n")) << run.err;
-        EXPECT_LT(run.maxResidentKiB, kMemoryBoundKiB);
+        ExpectWithinMemoryBound(run);
         const std::vector<OutRow> rows = json ? JsonOutRows(run.out) : CsvOutRows(run.out);
         ASSERT_GT(rows.size(), 2u);
         EXPECT_EQ(rows.front(), (OutRow{"g1", ""}));
@@ -308,7 +315,7 @@ TEST(HostileBatch, GarbageAloneEndsWithOneMessage)
         EXPECT_TRUE(run.status == 1 || run.status == 2) << run.status;
         EXPECT_TRUE(run.err.starts_with("talvoro-calc: ")) << run.err;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
-        EXPECT_LT(run.maxResidentKiB, kMemoryBoundKiB);
+        ExpectWithinMemoryBound(run);
         if (run.status == 1)
         {
             EXPECT_FALSE((json ? JsonOutRows(run.out) : CsvOutRows(run.out)).empty());

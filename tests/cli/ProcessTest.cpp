@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -56,6 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "--batch cannot be combined with --velocity"},
         UsageCase{"batch_with_a_switch", {"--round", "--batch", "-"}, "velocity\n1\n",
                   "--batch cannot be combined with --round"},
+        UsageCase{"separator_unknown", {"--batch", "-", "--separator", "|"}, "id\n",
+                  "--separator: unknown separator '|'; use ',', ';' or tab"},
+        UsageCase{"separator_without_batch", {"--separator", ";"}, "", "--separator needs --batch"},
         UsageCase{"batch_file_missing", {"--batch", "/nonexistent/rooms.csv"}, "",
                   "--batch: cannot open '/nonexistent/rooms.csv': No such file or directory"},
         UsageCase{"batch_directory", {"--batch", "/"}, "", "--batch: cannot read '/': it is a directory"},
@@ -114,12 +120,16 @@ TEST(Process, FailedBatchRowsGiveStatusOneAfterTheWholeOutput)
     EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 4);
 }
 
+// In a directory of its own, so that runs at the same time never share the file.
 TEST(Process, BatchReadsAFile)
 {
-    const std::filesystem::path path = std::filesystem::temp_directory_path() / "talvoro-calc-process-test.csv";
+    std::string dirTemplate = (std::filesystem::temp_directory_path() / "talvoro-calc-process-XXXXXX").string();
+    ASSERT_NE(mkdtemp(dirTemplate.data()), nullptr) << std::strerror(errno);
+    const std::filesystem::path dir = dirTemplate;
+    const std::filesystem::path path = dir / "rooms.csv";
     std::ofstream(path) << "id,mode,flow_m3h,side1,side2\nA,velocity,1008,400,200\n";
     const ToolRun run = RunAsProcess({"--batch", path.string(), "--json"});
-    std::filesystem::remove(path);
+    std::filesystem::remove_all(dir);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("\"velocity\":\"3.50\""), std::string::npos) << run.out;
 }
@@ -129,7 +139,8 @@ TEST(Process, HelpAndVersionGoToStandardOutputWithStatusZero)
     const ToolRun help = RunAsProcess({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
-    for (const char* part : {"Usage: talvoro-calc", "--flow-m3h", "Examples:", "Exit status:", "9   Gußeisen"})
+    for (const char* part : {"Usage: talvoro-calc", "--flow-m3h", "--separator ,|;|tab", "Examples:", "Exit status:",
+                             "9   Gußeisen"})
         EXPECT_NE(help.out.find(part), std::string::npos) << part;
 
     const ToolRun version = RunAsProcess({"--version"});

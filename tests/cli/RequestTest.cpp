@@ -51,6 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ChoiceCase{Input::Material, "007", &CalculationRequest::material, 7},
                     ChoiceCase{Input::Material, "Blech, gefalzt", &CalculationRequest::material, 0},
                     ChoiceCase{Input::Material, "stahl, STARK verostet", &CalculationRequest::material, 6},
+                    ChoiceCase{Input::Material, "Stahl, stark verrostet", &CalculationRequest::material, 6},
+                    ChoiceCase{Input::Material, "STAHL, STARK VERROSTET", &CalculationRequest::material, 6},
                     ChoiceCase{Input::Material, "Gußeisen", &CalculationRequest::material, 9},
                     ChoiceCase{Input::Material, "Gusseisen", &CalculationRequest::material, 9},
                     ChoiceCase{Input::Material, "GUSSEISEN", &CalculationRequest::material, 9},

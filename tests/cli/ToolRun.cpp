@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +20,18 @@ namespace
 // A run that loops is stopped by its processor time rather than holding the test until CTest's
 // timeout; far above what any test input takes, sanitizers included.
 constexpr rlim_t kCpuLimitSeconds = 120;
+
+// A new directory of its own below the temporary directory; none, with a failed test, when it cannot be made.
+std::optional<std::filesystem::path> MakeTempDirectory(const std::string& prefix)
+{
+    std::string dirTemplate = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    if (mkdtemp(dirTemplate.data()) == nullptr)
+    {
+        ADD_FAILURE() << "cannot make a directory " << dirTemplate << ": " << std::strerror(errno);
+        return std::nullopt;
+    }
+    return std::filesystem::path(dirTemplate);
+}
 
 std::string ReadWhole(const std::filesystem::path& path)
 {
@@ -44,19 +59,22 @@ ToolRun RunInProcess(const std::vector<std::string>& args, const std::string& in
 
 ToolRun RunAsProcess(const std::vector<std::string>& args, const std::string& input, const std::string& outputPath)
 {
-    std::string dirTemplate = (std::filesystem::temp_directory_path() / "talvoro-calc-input-XXXXXX").string();
-    const std::filesystem::path dir = mkdtemp(dirTemplate.data());
-    std::ofstream(dir / "in", std::ios::binary) << input;
-    ToolRun run = RunAsProcessOnFile(args, dir / "in", outputPath);
-    std::filesystem::remove_all(dir);
+    const std::optional<std::filesystem::path> dir = MakeTempDirectory("talvoro-calc-input");
+    if (!dir)
+        return {};
+    std::ofstream(*dir / "in", std::ios::binary) << input;
+    ToolRun run = RunAsProcessOnFile(args, *dir / "in", outputPath);
+    std::filesystem::remove_all(*dir);
     return run;
 }
 
 ToolRun RunAsProcessOnFile(const std::vector<std::string>& args, const std::filesystem::path& inputPath,
                            const std::string& outputPath)
 {
-    std::string dirTemplate = (std::filesystem::temp_directory_path() / "talvoro-calc-test-XXXXXX").string();
-    const std::filesystem::path dir = mkdtemp(dirTemplate.data());
+    const std::optional<std::filesystem::path> madeDir = MakeTempDirectory("talvoro-calc-test");
+    if (!madeDir)
+        return {};
+    const std::filesystem::path& dir = *madeDir;
     const std::filesystem::path outPath = outputPath.empty() ? dir / "out" : std::filesystem::path(outputPath);
     const std::filesystem::path errPath = dir / "err";
     const std::filesystem::path peakPath = dir / "peak";
@@ -73,7 +91,17 @@ ToolRun RunAsProcessOnFile(const std::vector<std::string>& args, const std::file
                            open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600),
                            open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600)};
     ToolRun run;
-    const pid_t pid = fork();
+    const bool opened = std::none_of(std::begin(streams), std::end(streams), [](int fd) { return fd < 0; });
+    const pid_t pid = opened ? fork() : -1;
+    if (pid < 0)
+    {
+        ADD_FAILURE() << (opened ? "cannot fork: " : "cannot open the streams of the run: ") << std::strerror(errno);
+        for (const int fd : streams)
+            if (fd >= 0)
+                close(fd);
+        std::filesystem::remove_all(dir);
+        return run;
+    }
     if (pid == 0)
     {
         const rlimit cpuLimit{kCpuLimitSeconds, kCpuLimitSeconds};
@@ -93,7 +121,9 @@ ToolRun RunAsProcessOnFile(const std::vector<std::string>& args, const std::file
     close(streams[0]);
     EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream(peakPath) >> run.maxResidentKiB;
+    long peakKiB = 0;
+    if (std::ifstream(peakPath) >> peakKiB && peakKiB > 0)
+        run.maxResidentKiB = peakKiB;
     if (outputPath.empty())
         run.out = ReadWhole(outPath);
     run.err = ReadWhole(errPath);

@@ -1,0 +1,63 @@
+#include "cli/Separator.h"
+
+#include <array>
+#include <sstream>
+
+namespace
+{
+constexpr std::string_view kTabName = "tab";
+constexpr char kQuote = '"';
+
+char PreferredSeparator(std::string_view header)
+{
+    bool quoted = false;
+    bool hasSemicolon = false;
+    for (const char c : header)
+    {
+        if (c == kQuote)
+            quoted = !quoted;
+        else if (c == kComma && !quoted)
+            return kComma;
+        else if (c == kSemicolon)
+            hasSemicolon = true;
+    }
+    return hasSemicolon ? kSemicolon : kComma;
+}
+
+// What is wrong with the header read with this separator; empty when nothing is.
+std::string HeaderError(std::string_view header, char separator)
+{
+    std::istringstream input{std::string(header)};
+    CsvReader reader(input);
+    reader.SetSeparator(separator);
+    CsvRecord record;
+    reader.Next(record);
+    return record.error;
+}
+} // namespace
+
+std::optional<char> SeparatorOfName(std::string_view name)
+{
+    if (name.size() == 1 && (name[0] == kComma || name[0] == kSemicolon))
+        return name[0];
+    if (name == kTabName)
+        return kTab;
+    return std::nullopt;
+}
+
+std::variant<char, std::string> ChooseSeparator(const CsvPreview& header)
+{
+    const char preferred = PreferredSeparator(header.bytes);
+    // A header longer than the reader keeps is reported as such, whatever the separator.
+    if (!header.complete)
+        return preferred;
+    const std::string preferredError = HeaderError(header.bytes, preferred);
+    if (preferredError.empty())
+        return preferred;
+    const char other = preferred == kComma ? kSemicolon : kComma;
+    const std::string otherError = HeaderError(header.bytes, other);
+    if (otherError.empty())
+        return other;
+    return std::string("no separator fits: with '") + preferred + "': " + preferredError + "; with '" + other +
+           "': " + otherError;
+}
