@@ -1,6 +1,7 @@
 #include "cli/JsonString.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace
 {
@@ -91,6 +92,29 @@ bool IsVerbatim(std::uint8_t byte)
 {
     return byte >= kFirstPrintable && byte < kFirstNonAscii && byte != '"' && byte != '\\';
 }
+
+// Whether eight bytes at once all stand as they are, tested on the word they make: no byte
+// below 0x20, none from 0x80, none a quote or a backslash. A word that seems to hold one is
+// looked at byte by byte, so the test need only never miss one.
+constexpr std::uint64_t kEachByte = 0x0101010101010101;
+constexpr std::uint64_t kHighBits = 0x8080808080808080;
+
+constexpr std::uint64_t HasByteBelow(std::uint64_t word, std::uint8_t bound)
+{
+    return (word - kEachByte * bound) & ~word & kHighBits;
+}
+
+constexpr std::uint64_t HasByte(std::uint64_t word, std::uint8_t byte)
+{
+    return HasByteBelow(word ^ (kEachByte * byte), 1);
+}
+
+bool AllVerbatim(const char* bytes)
+{
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    return ((word & kHighBits) | HasByteBelow(word, kFirstPrintable) | HasByte(word, '"') | HasByte(word, '\\')) == 0;
+}
 } // namespace
 
 void AppendJsonString(std::string& out, std::string_view text)
@@ -101,6 +125,11 @@ void AppendJsonString(std::string& out, std::string_view text)
     std::size_t i = 0;
     while (i < text.size())
     {
+        if (i + sizeof(std::uint64_t) <= text.size() && AllVerbatim(text.data() + i))
+        {
+            i += sizeof(std::uint64_t);
+            continue;
+        }
         const auto byte = static_cast<std::uint8_t>(text[i]);
         if (IsVerbatim(byte))
         {

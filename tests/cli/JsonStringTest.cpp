@@ -70,6 +70,27 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+std::string LibraryDump(const std::string& text)
+{
+    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// Plain text is passed over eight bytes at a time: a byte that needs writing otherwise is
+// found in every place of such a word, and at the end of the text after it.
+TEST(JsonString, FindsEveryByteToWriteOtherwiseAtEveryPlaceInALongText)
+{
+    const std::string plain = "line 3, column flow_ls is not read";
+    for (int value = 0; value < 256; ++value)
+    {
+        for (std::size_t place = 0; place < plain.size(); ++place)
+        {
+            std::string text = plain;
+            text[place] = static_cast<char>(value);
+            ASSERT_EQ(Json(text), LibraryDump(text)) << "byte " << value << " at " << place;
+        }
+    }
+}
+
 // Every text of up to three bytes drawn from bytes that sit at the edges of the escapes and of
 // the UTF-8 ranges reads exactly as the library's own dump writes it.
 TEST(JsonString, MatchesTheLibrarysDumpOnEveryShortMixOfEdgeBytes)
@@ -88,9 +109,7 @@ TEST(JsonString, MatchesTheLibrarysDumpOnEveryShortMixOfEdgeBytes)
             text.clear();
             for (std::size_t rest = n, i = 0; i < length; ++i, rest /= kBytes.size())
                 text += static_cast<char>(kBytes[rest % kBytes.size()]);
-            const std::string expected =
-                nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-            ASSERT_EQ(Json(text), expected) << testing::PrintToString(text);
+            ASSERT_EQ(Json(text), LibraryDump(text)) << testing::PrintToString(text);
         }
     }
 }
