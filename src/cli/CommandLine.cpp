@@ -95,32 +95,40 @@ constexpr std::array<OptionHelp, 10> kValueOptions = {{
     {Input::Diameter, "X", "pipe diameter in mm"},
 }};
 
-bool IsValueOption(const std::vector<CLI::Option*>& valueOptions, std::string_view name)
+// The long names, with "--", of the options that take a value.
+std::vector<std::string> ValueOptionNames(const CLI::App& app)
 {
-    return std::any_of(valueOptions.begin(), valueOptions.end(),
-                       [name](const CLI::Option* option) { return option->get_name() == name; });
+    std::vector<std::string> names;
+    for (const CLI::Option* option : app.get_options())
+        if (option->get_items_expected_min() > 0)
+            for (const std::string& name : option->get_lnames())
+                names.push_back("--" + name);
+    return names;
 }
 
 // The arguments in the reversed order that CLI11 parses, with "--name=" of a value option
 // split into "--name" and an empty value: CLI11 treats "--name=" as "--name" alone and would
 // take the next argument, often the next option, as the value. An argument that an option
 // written without "=" takes as its value stays as it is.
-std::vector<std::string> ArgumentsForParsing(int argc, const char* const* argv,
-                                             const std::vector<CLI::Option*>& valueOptions)
+std::vector<std::string> ArgumentsForParsing(int argc, const char* const* argv, const CLI::App& app)
 {
+    const std::vector<std::string> valueOptions = ValueOptionNames(app);
+    const auto isValueOption = [&valueOptions](std::string_view name)
+    { return std::find(valueOptions.begin(), valueOptions.end(), name) != valueOptions.end(); };
+
     std::vector<std::string> arguments;
     bool isValue = false;
     for (int i = 1; i < argc; ++i)
     {
         const std::string_view argument = argv[i];
-        if (!isValue && argument.ends_with('=') && IsValueOption(valueOptions, argument.substr(0, argument.size() - 1)))
+        if (!isValue && argument.ends_with('=') && isValueOption(argument.substr(0, argument.size() - 1)))
         {
             arguments.emplace_back(argument.substr(0, argument.size() - 1));
             arguments.emplace_back();
             continue;
         }
         arguments.emplace_back(argument);
-        isValue = !isValue && IsValueOption(valueOptions, argument);
+        isValue = !isValue && isValueOption(argument);
     }
     std::reverse(arguments.begin(), arguments.end());
     return arguments;
@@ -142,7 +150,6 @@ std::variant<CommandLine, CommandLineExit> ParseCommandLine(int argc, const char
         calculationOptions.push_back(app.add_option(OptionName(option.input), texts[index], std::string(option.help))
                                          ->type_name(std::string(option.typeName)));
     }
-    std::vector<CLI::Option*> valueOptions = calculationOptions;
     calculationOptions.push_back(
         app.add_flag("--round", commandLine.round, "round pipe: the cross-section is given by --diameter"));
     calculationOptions.push_back(
@@ -151,18 +158,16 @@ std::variant<CommandLine, CommandLineExit> ParseCommandLine(int argc, const char
     std::string batchPath;
     CLI::Option* batch = app.add_option("--batch", batchPath, "CSV file to calculate row by row, - for standard input")
                 ->type_name("FILE");
-    valueOptions.push_back(batch);
     std::string separatorName;
     CLI::Option* separator =
         app.add_option("--separator", separatorName,
                        "field separator of the --batch CSV (default: from its header)")
             ->type_name(",|;|tab");
-    valueOptions.push_back(separator);
     app.get_formatter()->column_width(kHelpColumnWidth);
 
     try
     {
-        app.parse(ArgumentsForParsing(argc, argv, valueOptions));
+        app.parse(ArgumentsForParsing(argc, argv, app));
     }
     catch (const CLI::CallForHelp&)
     {

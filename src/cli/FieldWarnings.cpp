@@ -11,15 +11,6 @@ namespace
 {
 constexpr std::string_view kTemperatureRange = "0 to 100 °C";
 
-bool IsReadInAnyFlags(int mode, std::size_t field)
-{
-    for (const int round : {0, 1})
-        for (const int litres : {0, 1})
-            if (FieldsReadFor(mode, round, litres)[field])
-                return true;
-    return false;
-}
-
 // "(add --litres)" or "(set litres to 1)" to switch on; "(drop --litres)" or "(set litres to 0)" to switch off.
 std::string SwitchHint(Input input, int current, InputSpelling spelling)
 {
@@ -28,17 +19,17 @@ std::string SwitchHint(Input input, int current, InputSpelling spelling)
     return (current != 0 ? "(drop " : "(add ") + OptionName(input) + ")";
 }
 
-// The mode computes the field whatever the flags say, or a flag makes it a result.
+// A flag makes the field a result, or the mode computes it whatever the flags say.
 std::string WhyNotRead(std::size_t field, const CalculationRequest& request, InputSpelling spelling)
 {
-    if (!IsReadInAnyFlags(request.mode, field))
-        return "the " + std::string(kModeNames[static_cast<std::size_t>(request.mode)]) + " mode computes it";
     if (FieldsReadFor(request.mode, request.round, request.litres == 0 ? 1 : 0)[field])
         return std::string(request.litres != 0 ? "the flow is entered in l/s " : "the flow is entered in m³/h ") +
                SwitchHint(Input::Litres, request.litres, spelling);
-    return std::string(request.round != 0 ? "the cross-section is a round pipe given by its diameter "
-                                          : "the cross-section is a duct given by its two sides ") +
-           SwitchHint(Input::Round, request.round, spelling);
+    if (FieldsReadFor(request.mode, request.round == 0 ? 1 : 0, request.litres)[field])
+        return std::string(request.round != 0 ? "the cross-section is a round pipe given by its diameter "
+                                              : "the cross-section is a duct given by its two sides ") +
+               SwitchHint(Input::Round, request.round, spelling);
+    return "the " + std::string(kModeNames[static_cast<std::size_t>(request.mode)]) + " mode computes it";
 }
 
 bool DropsSign(std::string_view text, const DecimalScan& scan)
@@ -46,12 +37,17 @@ bool DropsSign(std::string_view text, const DecimalScan& scan)
     return scan.begin < scan.end && text[scan.begin] == '-';
 }
 
-// The temperature read differs from the number given: its sign is dropped, or it is kept
-// within the range of the physics.
+// The calculation kept the temperature within the range of the physics.
+bool WasLimited(const DecimalScan& scan, const CSizingRecord& record)
+{
+    return std::fabs(scan.value) != record.m_dTemperature;
+}
+
+// The temperature read differs from the number given.
 void AddTemperatureWarning(std::vector<FieldWarning>& warnings, std::string_view text, const DecimalScan& scan,
                            const CSizingRecord& record)
 {
-    if (DropsSign(text, scan) || std::fabs(scan.value) != record.m_dTemperature)
+    if (DropsSign(text, scan) || WasLimited(scan, record))
         warnings.push_back({static_cast<std::size_t>(FieldTemperature), text, FieldWarningKind::TemperatureChanged});
 }
 
@@ -62,7 +58,7 @@ std::string TemperatureChange(const FieldWarning& warning, const CSizingRecord& 
     const bool signDropped = DropsSign(warning.text, scan);
     if (signDropped)
         description += "the sign is dropped";
-    if (std::fabs(scan.value) != record.m_dTemperature)
+    if (WasLimited(scan, record))
     {
         if (signDropped)
             description += " and ";
