@@ -23,8 +23,8 @@
 
 namespace
 {
-// Beyond this many threads, the reader's one thread cannot keep them busy; fewer bound the
-// memory of the batches under way on machines with many cores.
+// More workers would wait for the one thread that reads; the cap also bounds the memory of
+// the batches under way on machines with many cores.
 constexpr std::size_t kMaxWorkers = 8;
 
 // One data row after reading and, where possible, calculating it.
