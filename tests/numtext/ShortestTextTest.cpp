@@ -17,8 +17,6 @@
 namespace
 {
 constexpr int kRandomDoubles = 20000;
-// The fixed form of the smallest double: "0.", 323 zeros and its shortest digits.
-constexpr std::size_t kLibraryTextSize = 400;
 
 // Random bit patterns, every power of two (where the reading interval is lopsided) and the edges.
 std::vector<double> Magnitudes()
@@ -77,6 +75,9 @@ TEST(ShortestText, Forms)
 }
 
 #if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+// The fixed form of the smallest double: "0.", 323 zeros and its shortest digits.
+constexpr std::size_t kLibraryTextSize = 400;
+
 std::string LibraryText(double dValue, std::chars_format format)
 {
     char text[kLibraryTextSize];
