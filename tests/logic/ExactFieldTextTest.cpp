@@ -1,4 +1,5 @@
 #include "RecalculationCase.h"
+#include "../numtext/BitPattern.h"
 
 #include "dialog/logic/ExactFieldText.h"
 #include "numtext/FormatFixed.h"
@@ -7,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -16,7 +16,7 @@ namespace
 {
 // Values whose shortest forms take every shape: many digits, an exponent either way, the
 // ends of the range and what the fields' decimals would round away.
-constexpr double kValues[] = {
+const double kValues[] = {
     0.0,
     1.0,
     0.1,
@@ -31,10 +31,6 @@ constexpr double kValues[] = {
     std::nextafter(1000.0, 2000.0),
 };
 
-std::uint64_t Bits(double dValue)
-{
-    return std::bit_cast<std::uint64_t>(dValue);
-}
 } // namespace
 
 TEST(ExactFieldText, ReadsBackAsTheSameDouble)
@@ -43,7 +39,7 @@ TEST(ExactFieldText, ReadsBackAsTheSameDouble)
     {
         std::string shown;
         const std::string text = ExactFieldText(dValue);
-        EXPECT_EQ(Bits(ReadDecimalText(text, kDecimalsFlowM3h, shown)), Bits(dValue)) << text;
+        EXPECT_EQ(BitsOfDouble(ReadDecimalText(text, kDecimalsFlowM3h, shown)), BitsOfDouble(dValue)) << text;
         EXPECT_EQ(shown, FormatFixed(dValue, kDecimalsFlowM3h)) << text;
     }
 }
@@ -61,7 +57,7 @@ TEST(ExactFieldText, CarriesAFlowIntoTheCalculationAtFullPrecision)
     CSizingRecord record = RecordFor(in);
     Recalculate(record, in);
 
-    EXPECT_EQ(Bits(record.m_dFlowM3h), Bits(kFlowM3h));
+    EXPECT_EQ(BitsOfDouble(record.m_dFlowM3h), BitsOfDouble(kFlowM3h));
     EXPECT_EQ(record.m_strFlowM3h, "1");
     EXPECT_EQ(record.m_strFlowLs, "0.24");
     EXPECT_EQ(record.m_strSide1, "24");
@@ -87,7 +83,7 @@ TEST(ExactFieldText, CarriesAFlowInLitresPerSecond)
     CSizingRecord record = RecordFor(in);
     Recalculate(record, in);
 
-    EXPECT_EQ(Bits(record.m_dFlowLs), Bits(kFlowLs));
+    EXPECT_EQ(BitsOfDouble(record.m_dFlowLs), BitsOfDouble(kFlowLs));
     EXPECT_EQ(record.m_strFlowLs, "0.24");
     EXPECT_EQ(record.m_dVelocity, kFlowLs / (20.0 * 20.0 * 0.001));
 }
