@@ -51,6 +51,10 @@ std::variant<char, std::string> ChooseSeparator(const CsvPreview& header)
     // A header longer than the reader keeps is reported as such, whatever the separator.
     if (!header.complete)
         return preferred;
+    // Only quotes make a record malformed; without any, every separator reads the header, and
+    // a trial read of a header of a million columns would only cost its memory once more.
+    if (header.bytes.find(kQuote) == std::string_view::npos)
+        return preferred;
     const std::string preferredError = HeaderError(header.bytes, preferred);
     if (preferredError.empty())
         return preferred;
