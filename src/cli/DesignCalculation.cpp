@@ -1,7 +1,7 @@
 #include "cli/DesignCalculation.h"
 
-#include "cli/ShortestText.h"
 #include "dialog/logic/SizingRecord.h"
+#include "numtext/ShortestText.h"
 #include "physics/PressureGradient.h"
 
 #include <cmath>

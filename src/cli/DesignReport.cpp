@@ -1,8 +1,8 @@
 #include "cli/DesignReport.h"
 
-#include "cli/ShortestText.h"
 #include "dialog/logic/ResultTexts.h"
 #include "numtext/FormatFixed.h"
+#include "numtext/ShortestText.h"
 
 #include <array>
 

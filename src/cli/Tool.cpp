@@ -8,9 +8,9 @@
 #include "cli/FieldWarnings.h"
 #include "cli/JsonReport.h"
 #include "cli/QuotedText.h"
-#include "cli/ShortestText.h"
 #include "cli/TextReport.h"
 #include "design/StandardSeries.h"
+#include "numtext/ShortestText.h"
 
 #include <cerrno>
 #include <cstring>
