@@ -30,8 +30,8 @@ struct Decimal
 Decimal RoundedTo(double dMagnitude, int nDigits)
 {
     std::array<char, kScientificText> buffer{};
-    const std::string_view text(buffer.data(),
-                                WriteScientificC(buffer.data(), buffer.data() + buffer.size(), dMagnitude, nDigits - 1));
+    const char* const pEnd = WriteScientificC(buffer.data(), buffer.data() + buffer.size(), dMagnitude, nDigits - 1);
+    const std::string_view text(buffer.data(), static_cast<std::size_t>(pEnd - buffer.data()));
     const std::size_t nExponentMark = text.find('e');
     Decimal decimal;
     for (const char c : text.substr(0, nExponentMark))
