@@ -170,6 +170,7 @@ class SizingPageView {
       }
     });
     form.addEventListener("input", () => this.showDesign());
+    byId("pipe_series").addEventListener("change", () => this.showDesign());
     byId("take_heat_flow").addEventListener("click", () => this.takeHeatFlow());
   }
 
