@@ -159,7 +159,6 @@ std::vector<std::string> HeatTexts(const HeatResult& heat)
     return {ShortestText(heat.dOutput) + " kW bei ΔT = " + ShortestText(heat.dTemperatureDifference) + " K",
             WithUnit(FormatFixed(heat.dSpecificHeat, kDecimalsSpecificHeat), "kJ/(kg·K)")};
 }
-
 } // namespace
 
 std::span<const DesignLineSpec> LinesOf(DesignPiece piece)
