@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 #include <sstream>
 #include <streambuf>
@@ -118,6 +119,7 @@ void RunGeneratedBatch(benchmark::State& state, BatchFormat format)
 {
     const std::string& csv = GeneratedBatch();
     std::size_t rows = 0;
+    std::chrono::duration<double> elapsed{};
     for (auto _ : state)
     {
         state.PauseTiming();
@@ -126,13 +128,17 @@ void RunGeneratedBatch(benchmark::State& state, BatchFormat format)
         std::ostream output(&sink);
         state.ResumeTiming();
 
+        const auto start = std::chrono::steady_clock::now();
         const BatchSummary summary = RunBatch(input, output, format);
+        elapsed += std::chrono::steady_clock::now() - start;
         benchmark::DoNotOptimize(sink.written);
         rows += summary.rows;
         if (summary.rows != kRows || summary.failedRows != 0)
             state.SkipWithError("the generated batch did not run cleanly");
     }
-    state.counters["rows_per_second"] = benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsRate);
+    // By the clock on the wall: the rows are calculated on more than one thread, whose time a
+    // rate by processor time of this one would leave out.
+    state.counters["rows_per_second"] = benchmark::Counter(static_cast<double>(rows) / elapsed.count());
 }
 
 void BM_BatchCsv(benchmark::State& state)
@@ -146,9 +152,15 @@ void BM_BatchJsonLines(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(BM_BatchCsv)->Iterations(1)->Repetitions(kRepetitions)->ReportAggregatesOnly(true)->Unit(benchmark::kSecond);
+BENCHMARK(BM_BatchCsv)
+    ->Iterations(1)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
 BENCHMARK(BM_BatchJsonLines)
     ->Iterations(1)
+    ->UseRealTime()
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kSecond);

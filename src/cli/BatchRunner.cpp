@@ -8,20 +8,26 @@
 #include "cli/DesignReport.h"
 #include "cli/FieldWarnings.h"
 #include "cli/JsonReport.h"
+#include "cli/OrderedPipeline.h"
+#include "cli/RecordBatch.h"
 #include "cli/Request.h"
 #include "cli/Separator.h"
 #include "cli/TextMatch.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <span>
+#include <thread>
+#include <utility>
 #include <variant>
 #include <vector>
 
 namespace
 {
-// Output is written in blocks of about this size.
-constexpr std::size_t kFlushBytes = std::size_t{1} << 16;
+// More workers would wait for the one thread that reads; the cap also bounds the memory of
+// the batches under way on machines with many cores.
+constexpr std::size_t kMaxWorkers = 8;
 
 // One data row after reading and, where possible, calculating it.
 struct RowOutcome
@@ -254,10 +260,91 @@ private:
     std::vector<std::string> m_inputPrefixes;
 };
 
-void Flush(std::string& buffer, std::ostream& output)
+// Turns the rows of a batch into their output bytes; each worker has its own.
+class BatchFormatter
 {
-    output.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-    buffer.clear();
+public:
+    BatchFormatter(const BatchColumns& columns, BatchFormat format, char separator)
+        : m_columns(columns), m_pieces(PiecesOf(columns)), m_format(format), m_separator(separator),
+          m_jsonWriter(columns, m_out)
+    {
+    }
+    BatchFormatter(const BatchFormatter&) = delete;
+    BatchFormatter& operator=(const BatchFormatter&) = delete;
+
+    void Format(BatchJob& job)
+    {
+        m_out.clear();
+        job.failedRows = 0;
+        for (std::size_t i = 0; i < job.records.Size(); ++i)
+        {
+            job.records.Get(i, m_record);
+            if (AppendRow(m_record, job.firstRow + i))
+                ++job.failedRows;
+        }
+        std::swap(m_out, job.output);
+    }
+
+private:
+    // Appends the output of one data row; true when the row failed.
+    bool AppendRow(const CsvRecord& record, std::size_t row)
+    {
+        const RowOutcome outcome = CalculateRow(m_columns, record);
+        if (m_format == BatchFormat::Csv)
+            AppendCsvRow(m_out, m_columns, m_pieces, record, outcome, m_separator);
+        else
+            m_jsonWriter.Append(record, row, outcome);
+        return !outcome.error.empty();
+    }
+
+    const BatchColumns& m_columns;
+    DesignPieces m_pieces;
+    BatchFormat m_format;
+    char m_separator;
+    std::string m_out;
+    JsonRowWriter m_jsonWriter;
+    CsvRecord m_record;
+};
+
+bool Write(std::ostream& output, const std::string& bytes)
+{
+    output.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(output);
+}
+
+// Reads the data rows into batches, has them calculated on every core and writes them in the
+// input's order; stops reading at the first write that fails.
+void RunRows(CsvReader& reader, const BatchColumns& columns, BatchFormat format, char separator,
+             std::ostream& output, BatchSummary& summary)
+{
+    const std::size_t workerCount = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMaxWorkers);
+    std::vector<std::unique_ptr<BatchFormatter>> formatters;
+    for (std::size_t i = 0; i < workerCount; ++i)
+        formatters.push_back(std::make_unique<BatchFormatter>(columns, format, separator));
+
+    OrderedPipeline pipeline(
+        workerCount, [&formatters](BatchJob& job, std::size_t worker) { formatters[worker]->Format(job); },
+        [&output, &summary](BatchJob& job) {
+            summary.failedRows += job.failedRows;
+            return Write(output, job.output);
+        });
+    CsvRecord record;
+    bool more = true;
+    while (more)
+    {
+        BatchJob* job = pipeline.NextJob();
+        if (job == nullptr)
+            break;
+        job->firstRow = summary.rows + 1;
+        while (!job->records.Full() && (more = reader.Next(record)))
+        {
+            job->records.Add(record);
+            ++summary.rows;
+        }
+        if (!job->records.Empty())
+            pipeline.Submit(!more);
+    }
+    summary.outputFailed = !pipeline.Finish();
 }
 } // namespace
 
@@ -295,27 +382,16 @@ BatchSummary RunBatch(std::istream& input, std::ostream& output, BatchFormat for
     }
     const BatchColumns columns = std::get<BatchColumns>(std::move(header));
 
-    std::string buffer;
-    JsonRowWriter jsonWriter(columns, buffer);
-    const DesignPieces pieces = PiecesOf(columns);
     if (format == BatchFormat::Csv)
-        AppendCsvHeader(buffer, columns, pieces, *separator);
-    while (reader.Next(record))
     {
-        ++summary.rows;
-        const RowOutcome outcome = CalculateRow(columns, record);
-        if (!outcome.error.empty())
-            ++summary.failedRows;
-        if (format == BatchFormat::Csv)
-            AppendCsvRow(buffer, columns, pieces, record, outcome, *separator);
-        else
-            jsonWriter.Append(record, summary.rows, outcome);
-        if (buffer.size() >= kFlushBytes)
-            Flush(buffer, output);
+        std::string header;
+        AppendCsvHeader(header, columns, PiecesOf(columns), *separator);
+        summary.outputFailed = !Write(output, header);
     }
-    Flush(buffer, output);
+    if (!summary.outputFailed)
+        RunRows(reader, columns, format, *separator, output, summary);
     output.flush();
     summary.inputFailed = reader.ReadFailed();
-    summary.outputFailed = !output;
+    summary.outputFailed = summary.outputFailed || !output;
     return summary;
 }

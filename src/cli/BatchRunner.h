@@ -30,7 +30,8 @@ struct BatchSummary
 
 // Calculates every data row of a CSV input and writes one output row for each, in the
 // input's order, as it goes: memory does not grow with the input's length. A row that
-// cannot be calculated gets its error and the run goes on. Without a separator the header
+// cannot be calculated gets its error and the run goes on; a write that fails ends it, and
+// nothing more is read. Rows are calculated on every core. Without a separator the header
 // chooses one (ChooseSeparator); CSV output has the input's separator.
 BatchSummary RunBatch(std::istream& input, std::ostream& output, BatchFormat format,
                       std::optional<char> separator = std::nullopt);

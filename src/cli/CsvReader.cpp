@@ -1,5 +1,6 @@
 #include "cli/CsvReader.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace
@@ -96,6 +97,9 @@ bool CsvReader::Next(CsvRecord& record)
     {
         if (m_chunkPos == m_chunkSize && !Fill())
             break;
+        TakePlainRun();
+        if (m_chunkPos == m_chunkSize)
+            continue;
         const char c = m_chunk[m_chunkPos++];
         ++m_offset;
         if (!Take(c))
@@ -117,6 +121,27 @@ bool CsvReader::Next(CsvRecord& record)
     EndField();
     Finish(record);
     return true;
+}
+
+// Inside an unquoted field, the bytes up to the next separator, quote or line end are only
+// appended, as Process would append them one by one, up to where the record grows too long.
+void CsvReader::TakePlainRun()
+{
+    const std::size_t used = m_offset - m_recordStart;
+    if (m_state != State::Unquoted || m_pendingCarriageReturn || m_tooLong || used >= m_maxRecordBytes)
+        return;
+    const std::size_t limit = std::min(m_chunkSize, m_chunkPos + (m_maxRecordBytes - used));
+    std::size_t end = m_chunkPos;
+    while (end < limit)
+    {
+        const char c = m_chunk[end];
+        if (c == m_separator || c == kQuote || c == kLineFeed || c == kCarriageReturn)
+            break;
+        ++end;
+    }
+    m_text.append(m_chunk.data() + m_chunkPos, end - m_chunkPos);
+    m_offset += end - m_chunkPos;
+    m_chunkPos = end;
 }
 
 // Carriage returns are handled in two places: Take holds one back until the next byte shows

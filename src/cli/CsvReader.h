@@ -61,6 +61,7 @@ private:
     bool Fill();
     bool ReadMore(); // appends a chunk to the bytes not yet read
     void BeginRecord();
+    void TakePlainRun();
     bool Take(char c); // true when c ends the record
     bool Process(char c);
     void MarkTooLong();

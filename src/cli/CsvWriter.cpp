@@ -19,11 +19,12 @@ void AppendCsvField(std::string& out, std::string_view field, char separator)
         return;
     }
     out += '"';
-    for (const char c : field)
+    for (std::size_t quote = field.find('"'); quote != std::string_view::npos; quote = field.find('"'))
     {
-        if (c == '"')
-            out += '"';
-        out += c;
+        out.append(field.substr(0, quote + 1));
+        out += '"';
+        field.remove_prefix(quote + 1);
     }
+    out += field;
     out += '"';
 }

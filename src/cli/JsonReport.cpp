@@ -1,22 +1,18 @@
 #include "cli/JsonReport.h"
 
+#include "cli/JsonString.h"
+
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <limits>
 
 namespace
 {
 // Members of "values" after the fields' numbers: the figures behind the result texts.
 constexpr std::size_t kFigureCount = 3;
 constexpr std::array<std::string_view, kFigureCount> kFigureKeys = {"gradient_duct", "gradient_pipe", "side_ratio"};
-
-// Bytes that dump copies into a string unchanged: printable ASCII but the quote and the backslash.
-bool IsVerbatim(char c)
-{
-    constexpr unsigned char kFirstPrintable = 0x20;
-    constexpr unsigned char kFirstNonAscii = 0x80;
-    const auto byte = static_cast<unsigned char>(c);
-    return byte >= kFirstPrintable && byte < kFirstNonAscii && c != '"' && c != '\\';
-}
+constexpr std::size_t kValueCount = kFieldCount + kFigureCount;
 
 template <std::size_t N>
 std::array<std::string, N> MemberPrefixes(const std::array<std::string_view, N>& names)
@@ -28,34 +24,20 @@ std::array<std::string, N> MemberPrefixes(const std::array<std::string_view, N>&
 }
 } // namespace
 
-JsonAppender::JsonAppender(std::string& out)
-    : m_out(out), m_serializer(nlohmann::detail::output_adapter<char>(out), ' ', nlohmann::json::error_handler_t::replace)
-{
-}
-
 void JsonAppender::String(std::string_view text)
 {
-    // Most texts are numbers and plain names, which the serializer would only copy byte by byte.
-    if (std::all_of(text.begin(), text.end(), IsVerbatim))
-    {
-        Raw('"');
-        Raw(text);
-        Raw('"');
-        return;
-    }
-    m_text.get_ref<std::string&>().assign(text);
-    m_serializer.dump(m_text, false, false, 0);
-}
-
-void JsonAppender::Number(double value)
-{
-    m_number = value;
-    m_serializer.dump(m_number, false, false, 0);
+    AppendJsonString(m_out, text);
 }
 
 void JsonAppender::Number(std::size_t value)
 {
-    m_serializer.dump(nlohmann::json(value), false, false, 0);
+    std::array<char, std::numeric_limits<std::size_t>::digits10 + 1> digits{};
+    m_out.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr);
+}
+
+void JsonAppender::Number(double value)
+{
+    m_out.append(nlohmann::json(value).dump());
 }
 
 void JsonAppender::NumberOrNull(const std::optional<double>& value)
@@ -79,40 +61,67 @@ void JsonAppender::StringObject(std::span<const std::string> prefixes, std::span
     Raw('}');
 }
 
+void JsonAppender::NumberObject(std::span<const std::string> prefixes, std::span<const std::optional<double>> numbers)
+{
+    // One dump of an array writes each number exactly as a dump of the number alone, for the
+    // cost of one text instead of one a number.
+    m_numbers.get_ref<nlohmann::json::array_t&>().resize(numbers.size());
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+    {
+        if (numbers[i])
+            m_numbers[i] = *numbers[i];
+        else
+            m_numbers[i] = nullptr;
+    }
+    const std::string array = m_numbers.dump();
+    // Between "[" and "]", the numbers one after the other; none of them holds a comma.
+    std::string_view rest = std::string_view(array).substr(1, array.size() - 2);
+    Raw('{');
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+    {
+        if (i > 0)
+            Raw(',');
+        Raw(prefixes[i]);
+        const std::size_t comma = std::min(rest.find(','), rest.size());
+        Raw(rest.substr(0, comma));
+        rest.remove_prefix(std::min(comma + 1, rest.size()));
+    }
+    Raw('}');
+}
+
 std::string MemberPrefix(std::string_view name)
 {
-    return nlohmann::json(name).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + ':';
+    std::string prefix;
+    AppendJsonString(prefix, name);
+    prefix += ':';
+    return prefix;
 }
 
 void AppendCalculationMembers(JsonAppender& json, const CalculationResult& result)
 {
     static const std::array<std::string, kFieldCount> fieldPrefixes = MemberPrefixes(kFieldKeys);
     static const std::array<std::string, kResultCount> resultPrefixes = MemberPrefixes(kResultKeys);
-    static const std::array<std::string, kFigureCount> figurePrefixes = MemberPrefixes(kFigureKeys);
+    static const std::array<std::string, kValueCount> valuePrefixes = [] {
+        std::array<std::string, kValueCount> prefixes;
+        std::copy(fieldPrefixes.begin(), fieldPrefixes.end(), prefixes.begin());
+        const std::array<std::string, kFigureCount> figurePrefixes = MemberPrefixes(kFigureKeys);
+        std::copy(figurePrefixes.begin(), figurePrefixes.end(), prefixes.begin() + kFieldCount);
+        return prefixes;
+    }();
 
     json.Raw(R"("fields":)");
     json.StringObject(fieldPrefixes, FieldTextsOf(result.record));
     json.Raw(R"(,"results":)");
     json.StringObject(resultPrefixes, ResultTexts(result.record));
 
-    json.Raw(R"(,"values":{)");
+    json.Raw(R"(,"values":)");
+    std::array<std::optional<double>, kValueCount> values;
     const std::array<double, kFieldCount> numbers = FieldValues(result.record);
-    for (std::size_t i = 0; i < kFieldCount; ++i)
-    {
-        if (i > 0)
-            json.Raw(',');
-        json.Raw(fieldPrefixes[i]);
-        json.Number(numbers[i]);
-    }
-    const std::array<const std::optional<double>*, kFigureCount> figures = {&result.figures.ductGradient, &result.figures.pipeGradient,
-                                                                           &result.figures.sideRatio};
-    for (std::size_t i = 0; i < kFigureCount; ++i)
-    {
-        json.Raw(',');
-        json.Raw(figurePrefixes[i]);
-        json.NumberOrNull(*figures[i]);
-    }
-    json.Raw('}');
+    std::copy(numbers.begin(), numbers.end(), values.begin());
+    values[kFieldCount] = result.figures.ductGradient;
+    values[kFieldCount + 1] = result.figures.pipeGradient;
+    values[kFieldCount + 2] = result.figures.sideRatio;
+    json.NumberObject(valuePrefixes, values);
 }
 
 std::string CalculationJson(const CalculationResult& result)

@@ -16,7 +16,7 @@
 class JsonAppender
 {
 public:
-    explicit JsonAppender(std::string& out);
+    explicit JsonAppender(std::string& out) : m_out(out) {}
     JsonAppender(const JsonAppender&) = delete;
     JsonAppender& operator=(const JsonAppender&) = delete;
 
@@ -24,18 +24,19 @@ public:
     void Raw(std::string_view json) { m_out.append(json); }
     void Raw(char c) { m_out.push_back(c); }
     void String(std::string_view text);
-    // Null for a number that is not finite, as dump writes it.
-    void Number(double value);
     void Number(std::size_t value);
+    // As dump writes it: null where it is not finite.
+    void Number(double value);
     void NumberOrNull(const std::optional<double>& value);
     // {"name":"text",...} with names from MemberPrefix.
     void StringObject(std::span<const std::string> prefixes, std::span<const std::string_view> texts);
+    // {"name":number,...} with names from MemberPrefix; null for none and for a number that is
+    // not finite, as dump writes it.
+    void NumberObject(std::span<const std::string> prefixes, std::span<const std::optional<double>> numbers);
 
 private:
     std::string& m_out;
-    nlohmann::json m_text = std::string();
-    nlohmann::json m_number = 0.0;
-    nlohmann::detail::serializer<nlohmann::json> m_serializer;
+    nlohmann::json m_numbers = nlohmann::json::array();
 };
 
 // "name": with the name escaped, made once for a member that many lines repeat.

@@ -1,6 +1,5 @@
 #include "cli/TextMatch.h"
 
-#include <string>
 
 namespace
 {
@@ -12,24 +11,32 @@ char LowerAscii(char c)
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-std::string NameKey(std::string_view text)
+// Reads a name's key character by character, lower-cased and with "ß" spelled out, so that
+// names compare without building their keys.
+class NameKeyReader
 {
-    std::string key;
-    key.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i)
+public:
+    explicit NameKeyReader(std::string_view text) : m_text(text) {}
+
+    bool AtEnd() const { return m_spelledOut.empty() && m_text.empty(); }
+
+    char Next()
     {
-        if (text.substr(i, kSharpS.size()) == kSharpS)
+        if (m_spelledOut.empty() && m_text.starts_with(kSharpS))
         {
-            key += kSharpSSpelledOut;
-            i += kSharpS.size() - 1;
+            m_text.remove_prefix(kSharpS.size());
+            m_spelledOut = kSharpSSpelledOut;
         }
-        else
-        {
-            key += LowerAscii(text[i]);
-        }
+        std::string_view& from = m_spelledOut.empty() ? m_text : m_spelledOut;
+        const char c = LowerAscii(from.front());
+        from.remove_prefix(1);
+        return c;
     }
-    return key;
-}
+
+private:
+    std::string_view m_text;
+    std::string_view m_spelledOut; // what is left of a spelled-out "ß"
+};
 } // namespace
 
 bool IsBlank(std::string_view text)
@@ -49,5 +56,10 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b)
 
 bool EqualsAsName(std::string_view a, std::string_view b)
 {
-    return NameKey(a) == NameKey(b);
+    NameKeyReader keyA(a);
+    NameKeyReader keyB(b);
+    while (!keyA.AtEnd() && !keyB.AtEnd())
+        if (keyA.Next() != keyB.Next())
+            return false;
+    return keyA.AtEnd() && keyB.AtEnd();
 }

@@ -1,5 +1,6 @@
 #include "design/DesignTexts.h"
 
+#include "dialog/logic/ExactFieldText.h"
 #include "dialog/logic/ResultTexts.h"
 #include "numtext/FormatFixed.h"
 #include "numtext/ShortestText.h"
@@ -225,5 +226,5 @@ std::optional<std::string> HeatFlowFieldText(double dOutputKw, double dTemperatu
     const double dFlow = bLitres ? flow->dFlowLs : flow->dFlowM3h;
     if (!std::isfinite(dFlow))
         return std::nullopt;
-    return ShortestText(dFlow);
+    return ExactFieldText(dFlow);
 }

@@ -1,17 +1,31 @@
 #include "dialog/SizingDlg.h"
 
+#include "dialog/DesignIds.h"
 #include "dialog/SizingResources.h"
 #include "dialog/SizingTemplate.h"
 #include "dialog/logic/ControlIds.h"
+#include "dialog/logic/ExactFieldText.h"
 #include "dialog/logic/FieldRoles.h"
 #include "dialog/logic/Recalculation.h"
 #include "dialog/logic/StartState.h"
 #include "physics/WallMaterials.h"
+#include "platform/Clipboard.h"
 #include "platform/DataExchange.h"
+#include "platform/Menu.h"
 
 #include <string>
 
-const std::array<EventEntry, 17> CSizingDlg::kEventEntries = {
+namespace
+{
+constexpr ACCEL kDesignAccelerators[] = {
+    {FVIRTKEY, VK_F2, ID_DESIGN_SHOW},
+    {FVIRTKEY | FCONTROL | FSHIFT, 'C', ID_DESIGN_COPY},
+};
+constexpr std::string_view kMenuShowDesign = "Auslegung…\tF2";
+constexpr std::string_view kMenuCopyDesign = "Zusammenfassung kopieren\tStrg+Umschalt+C";
+} // namespace
+
+const std::array<EventEntry, 19> CSizingDlg::kEventEntries = {
     OnEvent(IDC_MODE_FLOW, BN_CLICKED, &CSizingDlg::OnModeFlow),
     OnEvent(IDC_MODE_VELOCITY, BN_CLICKED, &CSizingDlg::OnModeVelocity),
     OnEvent(IDC_MODE_DIMENSIONS, BN_CLICKED, &CSizingDlg::OnModeDimensions),
@@ -28,6 +42,8 @@ const std::array<EventEntry, 17> CSizingDlg::kEventEntries = {
     OnEvent(IDC_TEMPERATURE, EN_SETFOCUS, &CSizingDlg::OnFieldSetFocus<IDC_TEMPERATURE>),
     OnEvent(IDC_MATERIAL, CBN_SELCHANGE, &CSizingDlg::OnMaterialChanged),
     OnEvent(IDC_MEDIUM, CBN_SELCHANGE, &CSizingDlg::OnMediumChanged),
+    OnEvent(ID_DESIGN_SHOW, CN_COMMAND, &CSizingDlg::OnShowDesign),
+    OnEvent(ID_DESIGN_COPY, CN_COMMAND, &CSizingDlg::OnCopyDesign),
 };
 const EventMap CSizingDlg::kEventMap{&CDialog::kEventMap, kEventEntries};
 
@@ -127,6 +143,7 @@ BOOL CSizingDlg::OnInitDialog()
         m_comboMaterial.AddString(std::string(material));
     m_comboMaterial.SetCurSel(kStartMaterial);
     m_dRoughness = WallRoughness(m_comboMaterial.GetCurSel());
+    SetAccelerators(kDesignAccelerators);
     return TRUE;
 }
 
@@ -171,6 +188,9 @@ void CSizingDlg::Recalculate()
     m_pLastField->SetFocus();
     m_pLastField->SendMessage(EM_SETSEL, 0, -1);
     m_pLastField->SendMessage(EM_SCROLLCARET);
+
+    if (m_dlgDesign.GetSafeHwnd() != nullptr)
+        FollowInDesign();
 }
 
 void CSizingDlg::OnModeFlow()
@@ -220,5 +240,45 @@ void CSizingDlg::OnMediumChanged()
 {
     m_nMedium = m_comboMedium.GetCurSel();
     m_pLastField = &m_comboMedium;
+    Recalculate();
+}
+
+void CSizingDlg::OnContextMenu(CWnd*, CPoint point)
+{
+    CMenu menu;
+    menu.CreatePopupMenu();
+    menu.AppendMenu(MF_STRING, ID_DESIGN_SHOW, std::string(kMenuShowDesign));
+    menu.AppendMenu(MF_STRING, ID_DESIGN_COPY, std::string(kMenuCopyDesign));
+    menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
+}
+
+// The calculation first, so that a new window starts its focus on an input the medium enables.
+void CSizingDlg::OnShowDesign()
+{
+    FollowInDesign();
+    if (m_dlgDesign.GetSafeHwnd() == nullptr)
+        m_dlgDesign.Create(this);
+    m_dlgDesign.ShowWindow(SW_SHOW);
+}
+
+void CSizingDlg::OnCopyDesign()
+{
+    FollowInDesign();
+    SetClipboardText(m_dlgDesign.Summary());
+}
+
+// The lists are filled after the start-up calculation, so their texts are taken each time;
+// without its window the companion learns the calculation only when it is asked for.
+void CSizingDlg::FollowInDesign()
+{
+    m_dlgDesign.Follow(*this, {m_comboMedium.GetWindowText(), m_comboMaterial.GetWindowText()});
+}
+
+void CSizingDlg::TakeFlow(const HeatFlow& flow)
+{
+    if (m_bLitres != 0)
+        m_editFlowLs.SetWindowText(ExactFieldText(flow.dFlowLs));
+    else
+        m_editFlowM3h.SetWindowText(ExactFieldText(flow.dFlowM3h));
     Recalculate();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/LinkLabel.h"
+#include "dialog/DesignDlg.h"
 #include "dialog/logic/SizingRecord.h"
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
@@ -8,8 +9,9 @@
 
 #include <array>
 
-// The calculator's only window: a modal dialog on template 102 that holds the whole record.
-class CSizingDlg : public CDialog, private CSizingRecord
+// The calculator's main window: a modal dialog on template 102 that holds the whole record,
+// with the companion window of design figures beside it.
+class CSizingDlg : public CDialog, private CSizingRecord, private CDesignOwner
 {
 public:
     explicit CSizingDlg(CWnd* pParent = nullptr);
@@ -20,9 +22,10 @@ protected:
     const EventMap* GetEventMap() const override { return &kEventMap; }
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
+    void OnContextMenu(CWnd* pWnd, CPoint point) override;
 
 private:
-    static const std::array<EventEntry, 17> kEventEntries;
+    static const std::array<EventEntry, 19> kEventEntries;
 
     void UpdateFieldRoles();
     void Recalculate();
@@ -36,6 +39,10 @@ private:
     void OnFieldSetFocus();
     void OnMaterialChanged();
     void OnMediumChanged();
+    void OnShowDesign();
+    void OnCopyDesign();
+    void FollowInDesign();
+    void TakeFlow(const HeatFlow& flow) override;
 
     int m_nBanner = 1;
     CLinkLabel m_banner;
@@ -59,4 +66,5 @@ private:
     CEdit m_editDiameter;
     CWnd* m_pLastField = nullptr;
     HBITMAP m_hBanner = nullptr;
+    CDesignDlg m_dlgDesign{*this};
 };

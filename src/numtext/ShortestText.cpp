@@ -5,143 +5,141 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 namespace
 {
-// Enough for the longest fixed form of a double: 309 integer digits, or 324 decimals after "0.".
-constexpr std::size_t kLongestFixedText = 400;
+// "d.ddd...e+308": the whole digits of the largest double, a point and an exponent.
+constexpr std::size_t kExactTextSize = 330;
+// Seventeen significant digits always read back as the same double.
+constexpr int kRoundTripPrecision = 16;
+// std::to_chars writes the exponent with at least two digits.
+constexpr int kExponentDigits = 2;
 
-// Seventeen significant digits tell every double from its neighbours.
-constexpr int kMostSignificantDigits = 17;
-
-// Room for "d.dddddddddddddddde-308" and its end.
-constexpr std::size_t kScientificText = 32;
-
-// A decimal of few significant digits: digits[0].digits[1]... × 10^nExponent.
-struct Decimal
+ShortestDigits DigitsOfScientific(std::string_view text)
 {
-    std::string digits;
-    int nExponent = 0;
-};
-
-Decimal RoundedTo(double dMagnitude, int nDigits)
-{
-    std::array<char, kScientificText> buffer{};
-    const char* const pEnd = WriteScientificC(buffer.data(), buffer.data() + buffer.size(), dMagnitude, nDigits - 1);
-    const std::string_view text(buffer.data(), static_cast<std::size_t>(pEnd - buffer.data()));
-    const std::size_t nExponentMark = text.find('e');
-    Decimal decimal;
-    for (const char c : text.substr(0, nExponentMark))
+    const std::size_t nE = text.find('e');
+    ShortestDigits shortest;
+    for (const char c : text.substr(0, nE))
         if (c != '.')
-            decimal.digits += c;
-    decimal.nExponent = std::atoi(text.data() + nExponentMark + 1);
-    return decimal;
+            shortest.digits += c;
+    shortest.nExponent = std::atoi(std::string(text.substr(nE + 1)).c_str());
+    return shortest;
 }
 
-bool ReadsBackAs(const Decimal& decimal, double dMagnitude)
+ShortestDigits ScientificDigits(double dMagnitude, int nPrecision)
 {
-    const std::string text = decimal.digits.substr(0, 1) + "." + decimal.digits.substr(1) + "e" +
-                             std::to_string(decimal.nExponent);
+    std::array<char, kExactTextSize> text{};
+    const char* pEnd = WriteScientific(text.data(), text.data() + text.size() - 1, dMagnitude, nPrecision);
+    return DigitsOfScientific(std::string_view(text.data(), static_cast<std::size_t>(pEnd - text.data())));
+}
+
+bool ReadsBack(const ShortestDigits& shortest, double dMagnitude)
+{
+    const std::string text = shortest.digits + "e" + std::to_string(shortest.nExponent - static_cast<int>(shortest.digits.size()) + 1);
     return ReadNumberC(text.c_str()) == dMagnitude;
 }
 
-// The next decimal of as many digits above; 99 goes to 100, written 10 one place higher.
-Decimal NextUp(Decimal decimal)
+// The same count of digits, one unit higher in the last: "1239" after "1238", "1" e+1 after "9".
+ShortestDigits NextUp(ShortestDigits shortest)
 {
-    std::size_t i = decimal.digits.size();
-    while (i > 0 && decimal.digits[i - 1] == '9')
-        decimal.digits[--i] = '0';
-    if (i == 0)
+    std::size_t nDigit = shortest.digits.size();
+    while (nDigit > 0 && shortest.digits[nDigit - 1] == '9')
+        shortest.digits[--nDigit] = '0';
+    if (nDigit > 0)
     {
-        decimal.digits.insert(decimal.digits.begin(), '1');
-        decimal.digits.pop_back();
-        ++decimal.nExponent;
+        ++shortest.digits[nDigit - 1];
+        return shortest;
     }
-    else
+    shortest.digits.insert(shortest.digits.begin(), '1');
+    shortest.digits.pop_back();
+    ++shortest.nExponent;
+    return shortest;
+}
+
+std::string FixedOf(const ShortestDigits& shortest, double dMagnitude)
+{
+    const int nDigits = static_cast<int>(shortest.digits.size());
+    if (shortest.nExponent < 0)
+        return "0." + std::string(static_cast<std::size_t>(-shortest.nExponent - 1), '0') + shortest.digits;
+    // A whole number is written with all its digits, as printf's "%.0f" does, not the shortest ones padded with zeros.
+    // The shortest digits may round up to the next power of ten (1e23 is 9.99...e22).
+    if (shortest.nExponent >= nDigits - 1)
     {
-        ++decimal.digits[i - 1];
+        const ShortestDigits whole = ScientificDigits(dMagnitude, shortest.nExponent);
+        return whole.nExponent == shortest.nExponent ? whole.digits : ScientificDigits(dMagnitude, whole.nExponent).digits;
     }
-    return decimal;
+    const auto nPoint = static_cast<std::size_t>(shortest.nExponent + 1);
+    return shortest.digits.substr(0, nPoint) + "." + shortest.digits.substr(nPoint);
 }
 
-// The next decimal of as many digits below; below 100 that is 99.9, on the finer grid of one place lower.
-Decimal NextDown(Decimal decimal)
+std::string ScientificOf(const ShortestDigits& shortest)
 {
-    if (decimal.digits.find_first_not_of('0', 1) == std::string::npos && decimal.digits.front() == '1')
-        return {std::string(decimal.digits.size(), '9'), decimal.nExponent - 1};
-    std::size_t i = decimal.digits.size();
-    while (decimal.digits[i - 1] == '0')
-        decimal.digits[--i] = '9';
-    --decimal.digits[i - 1];
-    return decimal;
+    std::string text = shortest.digits.substr(0, 1);
+    if (shortest.digits.size() > 1)
+        text += "." + shortest.digits.substr(1);
+    text += shortest.nExponent < 0 ? "e-" : "e+";
+    const std::string exponent = std::to_string(std::abs(shortest.nExponent));
+    return text + std::string(exponent.size() < kExponentDigits ? kExponentDigits - exponent.size() : 0, '0') + exponent;
 }
 
-// The fewest significant digits that read back as the value, the nearest of them to it. The
-// correctly rounded decimal is the nearest; where it misses, its neighbour on the wider side of
-// the value's rounding interval may not, which happens next to a power of two.
-Decimal ShortestDecimal(double dMagnitude)
+std::string NotFinite(double dValue)
 {
-    for (int nDigits = 1; nDigits < kMostSignificantDigits; ++nDigits)
-    {
-        const Decimal nearest = RoundedTo(dMagnitude, nDigits);
-        if (ReadsBackAs(nearest, dMagnitude))
-            return nearest;
-        for (const Decimal& neighbour : {NextDown(nearest), NextUp(nearest)})
-            if (ReadsBackAs(neighbour, dMagnitude))
-                return neighbour;
-    }
-    return RoundedTo(dMagnitude, kMostSignificantDigits);
+    if (std::isnan(dValue))
+        return "nan";
+    return dValue < 0 ? "-inf" : "inf";
 }
 
-// A whole number is written with all its digits, which are exact and no longer than any other text of it.
-std::string WholeNumberText(double dMagnitude)
+std::string Signed(double dValue, std::string text)
 {
-    std::array<char, kLongestFixedText> text{};
-    const int nWritten = std::snprintf(text.data(), text.size(), "%.0f", dMagnitude);
-    return std::string(text.data(), static_cast<std::size_t>(nWritten));
-}
-
-std::string NonFiniteText(double value)
-{
-    const std::string_view name = std::isnan(value) ? "nan" : "inf";
-    return (std::signbit(value) ? "-" : "") + std::string(name);
+    return std::signbit(dValue) ? "-" + text : text;
 }
 } // namespace
 
-std::string ShortestTextC(double value)
+ShortestDigits ShortestDigitsOfC(double dMagnitude)
 {
-    if (!std::isfinite(value))
-        return NonFiniteText(value);
-    std::string text = std::signbit(value) ? "-" : "";
-    const double dMagnitude = std::fabs(value);
-    if (dMagnitude == 0.0)
-        return text + "0";
-
-    const Decimal decimal = ShortestDecimal(dMagnitude);
-    const int nDigits = static_cast<int>(decimal.digits.size());
-    if (decimal.nExponent >= nDigits - 1)
-        return text + WholeNumberText(dMagnitude);
-    if (decimal.nExponent >= 0)
+    for (int nPrecision = 0;; ++nPrecision)
     {
-        const auto nWhole = static_cast<std::size_t>(decimal.nExponent + 1);
-        return text + decimal.digits.substr(0, nWhole) + "." + decimal.digits.substr(nWhole);
+        ShortestDigits nearest = ScientificDigits(dMagnitude, nPrecision);
+        if (nPrecision == kRoundTripPrecision || ReadsBack(nearest, dMagnitude))
+            return nearest;
+        // Below a power of two the next double is twice as close as above it, so the nearest
+        // text of this length can miss while the one above it still reads back.
+        ShortestDigits above = NextUp(nearest);
+        if (ReadsBack(above, dMagnitude))
+            return above;
     }
-    return text + "0." + std::string(static_cast<std::size_t>(-decimal.nExponent - 1), '0') + decimal.digits;
 }
 
 #if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
-std::string ShortestText(double value)
+ShortestDigits ShortestDigitsOf(double dMagnitude)
 {
-    std::array<char, kLongestFixedText> buffer{};
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
-    return ec == std::errc{} ? std::string(buffer.data(), end) : std::string();
+    std::array<char, kExactTextSize> text{};
+    const char* pEnd = std::to_chars(text.data(), text.data() + text.size(), dMagnitude, std::chars_format::scientific).ptr;
+    return DigitsOfScientific(std::string_view(text.data(), static_cast<std::size_t>(pEnd - text.data())));
 }
 #else
-std::string ShortestText(double value)
+ShortestDigits ShortestDigitsOf(double dMagnitude)
 {
-    return ShortestTextC(value);
+    return ShortestDigitsOfC(dMagnitude);
 }
 #endif
+
+std::string ShortestText(double dValue)
+{
+    if (!std::isfinite(dValue))
+        return NotFinite(dValue);
+    return Signed(dValue, FixedOf(ShortestDigitsOf(std::fabs(dValue)), std::fabs(dValue)));
+}
+
+std::string ShortestCompactText(double dValue)
+{
+    if (!std::isfinite(dValue))
+        return NotFinite(dValue);
+    const ShortestDigits shortest = ShortestDigitsOf(std::fabs(dValue));
+    std::string fixed = FixedOf(shortest, std::fabs(dValue));
+    std::string scientific = ScientificOf(shortest);
+    return Signed(dValue, scientific.size() < fixed.size() ? std::move(scientific) : std::move(fixed));
+}

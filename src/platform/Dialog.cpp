@@ -11,7 +11,11 @@ CDialog::CDialog(const DialogTemplate& dialogTemplate, CWnd* pParentWnd)
 {
 }
 
-CDialog::~CDialog() = default;
+CDialog::~CDialog()
+{
+    if (m_bModeless)
+        delete Detach();
+}
 
 int CDialog::DoModal()
 {
@@ -26,6 +30,32 @@ int CDialog::DoModal()
     if (CWinApp* pApp = AfxGetApp(); pApp != nullptr && pApp->m_pMainWnd == this)
         pApp->m_pMainWnd = nullptr;
     return nResult;
+}
+
+BOOL CDialog::Create(CWnd* pParentWnd)
+{
+    if (GetSafeHwnd() != nullptr)
+        return FALSE;
+    if (pParentWnd != nullptr)
+        m_pParentWnd = pParentWnd;
+    QWidget* pOwner = WidgetOf(m_pParentWnd != nullptr ? m_pParentWnd->GetSafeHwnd() : nullptr);
+    auto* pWindow = new DialogWindow(m_template, pOwner);
+    if (pOwner != nullptr)
+        pWindow->PlaceBeside(*pOwner);
+    Attach(pWindow);
+    m_bModeless = true;
+    if (OnInitDialog() != FALSE)
+        pWindow->FocusFirstTabStop();
+    return TRUE;
+}
+
+void CDialog::SetAccelerators(std::span<const ACCEL> table)
+{
+    if (auto* pWindow = dynamic_cast<DialogWindow*>(GetSafeHwnd()))
+    {
+        for (const ACCEL& accel : table)
+            pWindow->AddShortcut(accel);
+    }
 }
 
 void CDialog::EndDialog(int nResult)

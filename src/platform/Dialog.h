@@ -4,10 +4,11 @@
 #include "Wnd.h"
 
 #include <array>
+#include <span>
 
 class CDataExchange;
 
-// A modal dialog built from a template.
+// A dialog built from a template: modal, or modeless beside its owner.
 class CDialog : public CWnd
 {
 public:
@@ -18,6 +19,11 @@ public:
     // what EndDialog was given, or -1 when no window could be made.
     int DoModal();
     void EndDialog(int nResult);
+    // Builds the window modelessly, beside its owner, and initialises it; hidden until
+    // ShowWindow. The owner's window takes it along when destroyed; without one, this object does.
+    BOOL Create(CWnd* pParentWnd = nullptr);
+    // While the dialog is active, each key of the table sends its command to the event table.
+    void SetAccelerators(std::span<const ACCEL> table);
     // FALSE: record to controls. TRUE: controls to record; false when a validation failed.
     BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
 
@@ -38,4 +44,5 @@ private:
 
     const DialogTemplate& m_template;
     CWnd* m_pParentWnd;
+    bool m_bModeless = false;
 };

@@ -8,6 +8,8 @@ using BOOL = int;
 inline constexpr BOOL TRUE = 1;
 inline constexpr BOOL FALSE = 0;
 
+using BYTE = std::uint8_t;
+using WORD = std::uint16_t;
 using UINT = unsigned int;
 using DWORD = std::uint32_t;
 using COLORREF = std::uint32_t; // 0x00BBGGRR
@@ -37,6 +39,7 @@ inline constexpr UINT CN_COMMAND = 0;
 inline constexpr UINT BN_CLICKED = 0;
 inline constexpr UINT CBN_SELCHANGE = 1;
 inline constexpr UINT EN_SETFOCUS = 0x0100;
+inline constexpr UINT EN_CHANGE = 0x0300;
 
 // Window styles.
 inline constexpr DWORD WS_GROUP = 0x00020000;
@@ -77,6 +80,29 @@ inline constexpr int OPAQUE = 2;
 // System colours.
 inline constexpr int COLOR_WINDOWTEXT = 8;
 inline constexpr int COLOR_BTNFACE = 15;
+
+// Showing and hiding a window.
+inline constexpr int SW_HIDE = 0;
+inline constexpr int SW_SHOW = 5;
+
+// Pop-up menus.
+inline constexpr UINT MF_STRING = 0x0000;
+inline constexpr UINT TPM_LEFTALIGN = 0x0000;
+inline constexpr UINT TPM_RIGHTBUTTON = 0x0002;
+
+// Keyboard shortcuts: a key, with modifiers, that sends a command.
+inline constexpr BYTE FVIRTKEY = 0x01;
+inline constexpr BYTE FSHIFT = 0x04;
+inline constexpr BYTE FCONTROL = 0x08;
+inline constexpr WORD VK_F1 = 0x70; // the function keys follow in order
+inline constexpr WORD VK_F2 = 0x71;
+
+struct ACCEL
+{
+    BYTE fVirt; // FVIRTKEY and the modifiers
+    WORD key;   // a letter or digit as its upper-case ASCII code, or VK_F1 ...
+    WORD cmd;
+};
 
 // Message boxes.
 inline constexpr UINT MB_OK = 0x00000000;

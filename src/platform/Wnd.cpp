@@ -58,6 +58,25 @@ void CWnd::SetFocus()
         m_hWnd->Widget().setFocus(Qt::OtherFocusReason);
 }
 
+BOOL CWnd::ShowWindow(int nCmdShow)
+{
+    if (m_hWnd == nullptr)
+        return FALSE;
+    QWidget& widget = m_hWnd->Widget();
+    const BOOL bWasVisible = widget.isVisible() ? TRUE : FALSE;
+    if (nCmdShow == SW_HIDE)
+    {
+        const bool bWasActive = widget.isActiveWindow();
+        widget.hide();
+        if (bWasActive && widget.isWindow() && widget.parentWidget() != nullptr)
+            widget.parentWidget()->activateWindow();
+        return bWasVisible;
+    }
+    widget.show();
+    widget.activateWindow();
+    return bWasVisible;
+}
+
 void CWnd::ModifyStyle(DWORD dwRemove, DWORD dwAdd)
 {
     if (m_hWnd != nullptr)
@@ -92,6 +111,11 @@ void CWnd::OnLButtonDown(UINT, CPoint)
 BOOL CWnd::OnSetCursor(CWnd*, UINT, UINT)
 {
     return BOOL(Default());
+}
+
+void CWnd::OnContextMenu(CWnd*, CPoint)
+{
+    Default();
 }
 
 LRESULT CWnd::Default()

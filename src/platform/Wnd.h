@@ -28,6 +28,9 @@ public:
     void SetWindowText(const std::string& text);
     void EnableWindow(BOOL bEnable = TRUE);
     void SetFocus();
+    // SW_SHOW shows and activates the window; SW_HIDE hides it, and a hidden active
+    // window hands the activation to its owner. Returns whether it was visible before.
+    BOOL ShowWindow(int nCmdShow);
     void ModifyStyle(DWORD dwRemove, DWORD dwAdd);
     void RedrawWindow(UINT nFlags);
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
@@ -37,6 +40,9 @@ public:
     virtual HBRUSH CtlColor(CDC* pDC, UINT nCtlColor);
     virtual void OnLButtonDown(UINT nFlags, CPoint point);
     virtual BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    // A right click, or the menu key, on the window where no control takes it itself;
+    // point is in screen coordinates.
+    virtual void OnContextMenu(CWnd* pWnd, CPoint point);
 
 protected:
     // The window's own handling of the message that is being handled.

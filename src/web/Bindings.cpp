@@ -99,12 +99,12 @@ val DesignTexts(const CSizingPage& page, val inputs)
         const bool bRequested = IsRequested(design, piece);
         const std::vector<std::string> texts = bRequested ? PieceTexts(design, piece) : std::vector<std::string>();
         val lines = val::array();
-        const std::span<const DesignLineSpec> specs = LinesOf(piece);
-        for (std::size_t i = 0; i < specs.size(); ++i)
+        const std::span<const DesignLineSpec> namedLines = LinesOf(piece);
+        for (std::size_t i = 0; i < namedLines.size(); ++i)
         {
             val line = val::object();
-            line.set("key", std::string(specs[i].key));
-            line.set("caption", std::string(specs[i].caption));
+            line.set("key", std::string(namedLines[i].key));
+            line.set("caption", std::string(namedLines[i].caption));
             line.set("text", bRequested ? texts[i] : std::string());
             lines.call<void>("push", line);
         }

@@ -111,11 +111,14 @@ ToolRun RunAsProcessOnFile(const std::vector<std::string>& args, const std::file
         execv(argv[0], argv.data());
         _exit(127);
     }
-    for (const int fd : streams)
-        close(fd);
+    close(streams[1]);
+    close(streams[2]);
 
     int status = 0;
     EXPECT_EQ(waitpid(pid, &status, 0), pid);
+    // The child shared the input's open file, and with it the offset it read up to.
+    run.inputBytesRead = lseek(streams[0], 0, SEEK_CUR);
+    close(streams[0]);
     EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     long peakKiB = 0;

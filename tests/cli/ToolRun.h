@@ -12,6 +12,7 @@ struct ToolRun
     std::string out;
     std::string err;
     std::optional<long> maxResidentKiB; // peak memory of the process, when it ran as one and was measured
+    long long inputBytesRead = -1;      // how far it read its standard input, when it ran on a file
 };
 
 // Runs the command in this process, with the given standard input.

@@ -159,6 +159,8 @@ TEST(Application, HelpKeyShowsTheModesInAMessageBox)
             const QString keys = QString::fromUtf8(shortcut.keys.data(), qsizetype(shortcut.keys.size()));
             EXPECT_TRUE(boxes.Seen()[0].text.contains(keys)) << keys.toStdString();
         }
+        EXPECT_TRUE(boxes.Seen()[0].text.contains(
+            QString::fromUtf8("F2 öffnet neben dem Rechner das Fenster „Talvoro – Auslegung“")));
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         EXPECT_EQ(FocusedId(dlg), IDC_FLOW_M3H);
     });

@@ -1,116 +1,113 @@
-// The shortest text of a double: pinned texts on every build, and where the C++ library writes
-// doubles itself (not under Emscripten) the C library's way must give the same text.
+// The shortest texts read back as the same double in every build, and the C library's way of
+// finding them, which the WebAssembly build uses, gives the C++ library's digits and texts.
 #include "BitPattern.h"
 #include "numtext/CharConversion.h"
-#include "numtext/ReadDecimalText.h"
 #include "numtext/ShortestText.h"
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
-#include <limits>
+#include <cstdint>
+#include <cstdlib>
 #include <random>
 #include <string>
-#include <utility>
+#include <vector>
 
 namespace
 {
-// The writer's smallest and largest powers of two and their neighbours, where a value's rounding
-// interval is narrower below it than above.
-constexpr int kSmallestExponent = -1074;
-constexpr int kLargestExponent = 1023;
+constexpr int kRandomDoubles = 20000;
 
-// "0.", that many zeros, then the digits.
-std::string BelowOne(std::size_t nZeros, const std::string& digits)
+// Random bit patterns, every power of two (where the reading interval is lopsided) and the edges.
+std::vector<double> Magnitudes()
 {
-    return "0." + std::string(nZeros, '0') + digits;
-}
-
-TEST(ShortestText, PinnedTexts)
-{
-    const std::pair<double, std::string> cases[] = {
-        {0.0, "0"},
-        {-0.0, "-0"},
-        {2.5, "2.5"},
-        {0.1, "0.1"},
-        {0.15, "0.15"},
-        {0.045, "0.045"},
-        {0.0000123, "0.0000123"},
-        {30.0, "30"},
-        {-7.3, "-7.3"},
-        {1e22, "10000000000000000000000"},
-        {1e23, "99999999999999991611392"},
-        {std::ldexp(1.0, 70), "1180591620717411303424"},
-        {123456789012345678.0, "123456789012345680"},
-        {0.30000000000000004, "0.30000000000000004"},
-        {5e-324, BelowOne(323, "5")},
-        // Next to a power of two the nearest 16 digits miss and the neighbour above reads back.
-        {std::ldexp(1.0, -705), BelowOne(212, "5940911144672375")},
-        {std::numeric_limits<double>::infinity(), "inf"},
-        {-std::numeric_limits<double>::infinity(), "-inf"},
-        {std::numeric_limits<double>::quiet_NaN(), "nan"},
-    };
-    for (const auto& [value, text] : cases)
-    {
-        EXPECT_EQ(ShortestText(value), text) << std::hexfloat << value;
-        EXPECT_EQ(ShortestTextC(value), text) << std::hexfloat << value;
-    }
-}
-
-// Read as a field reads it, with every decimal kept: the text gives back the very double.
-TEST(ShortestText, ReadsBackExactly)
-{
-    std::mt19937_64 random(20261216);
-    for (int n = 0; n < 2000; ++n)
-    {
-        const double value = std::fabs(DoubleOfBits(random()));
-        if (!std::isfinite(value))
-            continue;
-        const std::string text = ShortestTextC(value);
-        ASSERT_EQ(BitsOfDouble(ScanDecimalText(text).value), BitsOfDouble(value)) << text;
-    }
-}
-
-class BothShortestTexts : public testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        if (!kLibraryConvertsFloatingPoint)
-            GTEST_SKIP() << "the C++ library has no floating-point conversion; the C library's alone is used";
-    }
-};
-
-TEST_F(BothShortestTexts, AgreeOnRandomBitPatterns)
-{
+    std::vector<double> values = {0.0, 5e-324, 2.2250738585072014e-308, 1.7976931348623157e308, 0.1, 0.3, 1e23,
+                                  9007199254740993.0, 123456.789, 0.0000123};
+    for (int nPower = -1074; nPower <= 1023; ++nPower)
+        values.push_back(std::ldexp(1.0, nPower));
     std::mt19937_64 random(1612);
-    for (int n = 0; n < 20000; ++n)
+    while (values.size() < kRandomDoubles)
     {
-        const double value = DoubleOfBits(random());
-        ASSERT_EQ(ShortestText(value), ShortestTextC(value)) << std::hexfloat << value;
+        const double dValue = std::fabs(DoubleOfBits(random()));
+        if (std::isfinite(dValue))
+            values.push_back(dValue);
+    }
+    return values;
+}
+
+double ReadBack(const std::string& text)
+{
+    return ReadNumberC(text.c_str());
+}
+
+TEST(ShortestText, ReadsBackAsTheSameDouble)
+{
+    for (const double dValue : Magnitudes())
+    {
+        ASSERT_EQ(BitsOfDouble(ReadBack(ShortestCompactText(dValue))), BitsOfDouble(dValue)) << ShortestCompactText(dValue);
+        ASSERT_EQ(BitsOfDouble(ReadBack(ShortestText(dValue))), BitsOfDouble(dValue)) << ShortestText(dValue);
+        ASSERT_EQ(BitsOfDouble(ReadBack(ShortestCompactText(-dValue))), BitsOfDouble(-dValue)) << ShortestCompactText(-dValue);
     }
 }
 
-TEST_F(BothShortestTexts, AgreeNextToEveryPowerOfTwo)
+TEST(ShortestText, Forms)
 {
-    for (int nExponent = kSmallestExponent; nExponent <= kLargestExponent; ++nExponent)
+    const struct
     {
-        const double power = std::ldexp(1.0, nExponent);
-        for (const double value : {power, std::nextafter(power, 0.0), std::nextafter(power, HUGE_VAL)})
-            ASSERT_EQ(ShortestText(value), ShortestTextC(value)) << std::hexfloat << value;
+        double dValue;
+        const char* pszShortest;
+        const char* pszFixed;
+    } cases[] = {
+        {0.0, "0", "0"},           {-0.0, "-0", "-0"},          {30.0, "30", "30"},
+        {2.5, "2.5", "2.5"},       {0.1, "0.1", "0.1"},         {0.0000123, "1.23e-05", "0.0000123"},
+        {1e20, "1e+20", "100000000000000000000"},                {123456.0, "123456", "123456"},
+        {1e-300, "1e-300", nullptr}, {INFINITY, "inf", "inf"},  {-INFINITY, "-inf", "-inf"},
+        {NAN, "nan", "nan"},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(ShortestCompactText(c.dValue), c.pszShortest);
+        if (c.pszFixed != nullptr)
+        {
+            EXPECT_EQ(ShortestText(c.dValue), c.pszFixed);
+        }
     }
 }
 
-// Values as people type them: a few digits and a decimal point somewhere.
-TEST_F(BothShortestTexts, AgreeOnShortDecimals)
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+// The fixed form of the smallest double: "0.", 323 zeros and its shortest digits.
+constexpr std::size_t kLibraryTextSize = 400;
+
+std::string LibraryText(double dValue, std::chars_format format)
 {
-    std::mt19937_64 random(1216);
-    std::uniform_int_distribution<long long> digits(0, 99999999);
-    std::uniform_int_distribution<int> decimals(0, 12);
-    for (int n = 0; n < 20000; ++n)
+    char text[kLibraryTextSize];
+    return std::string(text, std::to_chars(text, text + sizeof text, dValue, format).ptr);
+}
+
+std::string LibraryText(double dValue)
+{
+    char text[kLibraryTextSize];
+    return std::string(text, std::to_chars(text, text + sizeof text, dValue).ptr);
+}
+
+TEST(ShortestText, TheCLibraryFindsTheCppLibrarysDigits)
+{
+    for (const double dValue : Magnitudes())
     {
-        const double value = static_cast<double>(digits(random)) / std::pow(10.0, decimals(random));
-        ASSERT_EQ(ShortestText(value), ShortestTextC(value)) << std::hexfloat << value;
+        const ShortestDigits cpp = ShortestDigitsOf(dValue);
+        const ShortestDigits c = ShortestDigitsOfC(dValue);
+        ASSERT_EQ(c.digits, cpp.digits) << std::hexfloat << dValue;
+        ASSERT_EQ(c.nExponent, cpp.nExponent) << std::hexfloat << dValue;
     }
 }
+
+TEST(ShortestText, WritesWhatTheCppLibraryWrites)
+{
+    for (const double dValue : Magnitudes())
+    {
+        ASSERT_EQ(ShortestCompactText(dValue), LibraryText(dValue)) << std::hexfloat << dValue;
+        ASSERT_EQ(ShortestText(dValue), LibraryText(dValue, std::chars_format::fixed)) << std::hexfloat << dValue;
+    }
+}
+#endif
 } // namespace

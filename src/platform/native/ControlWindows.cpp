@@ -22,6 +22,7 @@ EditWindow::EditWindow(QWidget* pParent, NotificationSink& sink, int nId, DWORD 
     connect(this, &QLineEdit::textChanged, this, rememberStart);
     connect(this, &QLineEdit::selectionChanged, this, rememberStart);
     connect(this, &QLineEdit::cursorPositionChanged, this, rememberStart);
+    connect(this, &QLineEdit::textChanged, this, [this] { m_sink.Notify(Id(), EN_CHANGE); });
 }
 
 EditStart EditWindow::Start() const

@@ -6,7 +6,10 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QScreen>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -24,6 +27,25 @@ QString FromUtf8(std::string_view text)
 int OpenListRows(int nOpenHeight, int nClosedHeight, int nRowHeight)
 {
     return std::max(1, (nOpenHeight - nClosedHeight) / std::max(1, nRowHeight));
+}
+
+// Pixels between a window and the one it is placed beside.
+constexpr int kBesideGap = 8;
+
+constexpr WORD kFunctionKeyCount = 24;
+constexpr WORD kLastFunctionKey = VK_F1 + kFunctionKeyCount - 1;
+
+QKeyCombination KeyOf(const ACCEL& accel)
+{
+    Qt::KeyboardModifiers modifiers;
+    if ((accel.fVirt & FSHIFT) != 0)
+        modifiers |= Qt::ShiftModifier;
+    if ((accel.fVirt & FCONTROL) != 0)
+        modifiers |= Qt::ControlModifier;
+    // Letters and digits have the same codes in both; the function keys are a run in each.
+    const bool bFunctionKey = accel.key >= VK_F1 && accel.key <= kLastFunctionKey;
+    const int nKey = bFunctionKey ? Qt::Key_F1 + (accel.key - VK_F1) : accel.key;
+    return QKeyCombination(modifiers, Qt::Key(nKey));
 }
 } // namespace
 
@@ -222,6 +244,31 @@ void DialogWindow::End(int nResult)
     done(nResult);
 }
 
+void DialogWindow::PlaceBeside(const QWidget& owner)
+{
+    const QRect frame = owner.frameGeometry();
+    QPoint topLeft(frame.right() + 1 + kBesideGap, frame.top());
+    const QScreen* pScreen = owner.screen();
+    if (pScreen != nullptr)
+    {
+        // Where neither side has room, at the screen's right edge, covering as little as it can.
+        const QRect available = pScreen->availableGeometry();
+        const int nLeftOfOwner = frame.left() - kBesideGap - width();
+        if (topLeft.x() + width() > available.right() + 1)
+            topLeft.setX(nLeftOfOwner >= available.left() ? nLeftOfOwner : available.right() + 1 - width());
+        topLeft.setX(std::max(topLeft.x(), available.left()));
+        topLeft.setY(std::max(available.top(), std::min(topLeft.y(), available.bottom() + 1 - height())));
+    }
+    move(topLeft);
+}
+
+void DialogWindow::AddShortcut(const ACCEL& accel)
+{
+    const int nCommand = accel.cmd;
+    auto* pShortcut = new QShortcut(QKeySequence(KeyOf(accel)), this);
+    connect(pShortcut, &QShortcut::activated, this, [this, nCommand] { Notify(nCommand, CN_COMMAND); });
+}
+
 void DialogWindow::reject()
 {
     Notify(IDCANCEL, CN_COMMAND);
@@ -235,4 +282,17 @@ void DialogWindow::keyPressEvent(QKeyEvent* pEvent)
         return;
     }
     QDialog::keyPressEvent(pEvent);
+}
+
+void DialogWindow::contextMenuEvent(QContextMenuEvent* pEvent)
+{
+    if (Attached() == nullptr)
+        return;
+    const QPoint point = pEvent->globalPos();
+    Dispatch(
+        [&] {
+            Attached()->OnContextMenu(Attached(), CPoint{point.x(), point.y()});
+            return LRESULT{0};
+        },
+        [] { return LRESULT{0}; });
 }

@@ -27,6 +27,10 @@ public:
     // Ends the dialog with a result; before the run has started it will not start.
     void End(int nResult);
     bool HasEnded() const { return m_bEnded; }
+    // Beside the owner's window, right of it where the screen has room, else left of it.
+    void PlaceBeside(const QWidget& owner);
+    // The key sends its command to the window object while this window is active.
+    void AddShortcut(const ACCEL& accel);
 
     // Escape and the close box ask the dialog's window object to cancel.
     void reject() override;
@@ -34,6 +38,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+    void contextMenuEvent(QContextMenuEvent* pEvent) override;
 
 private:
     void CreateControls(const DialogTemplate& dialogTemplate);

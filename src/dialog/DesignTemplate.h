@@ -1,0 +1,6 @@
+#pragma once
+
+#include "platform/DialogTemplate.h"
+
+// The companion window "Talvoro – Auslegung".
+extern const DialogTemplate kDesignTemplate;

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <string>
+
+// Puts plain text (UTF-8) on the desktop's clipboard, in place of what it held.
+void SetClipboardText(const std::string& text);
