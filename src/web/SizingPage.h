@@ -8,8 +8,8 @@
 #include <string>
 
 // What the sizing dialog keeps between its events, for a front end without the window layer:
-// the record, the wall material's roughness, what the last calculation computed and the banner rotation. Its handlers change the
-// record as the dialog's do; the page then shows the record.
+// the record, the wall material's roughness, what the last calculation computed and the banner
+// rotation. Its handlers change the record as the dialog's do; the page then shows the record.
 class CSizingPage
 {
 public:

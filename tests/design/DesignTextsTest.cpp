@@ -135,7 +135,8 @@ TEST(DesignTexts, WaterShowsPipesOnly)
     DesignRequest request = AskingForEverything();
     request.targetGradient = 150.0;
     request.pipeSeries = SeriesId::Copper;
-    const DesignResult design = DesignOf(CalculateDimensions(MediumWater, {"60", "1", "", "0,5", "", "0", ""}), request);
+    const DesignResult design =
+        DesignOf(CalculateDimensions(MediumWater, {"60", "1", "", "0,5", "", "0", ""}), request);
     const std::vector<std::string> standard = PieceTexts(design, DesignPiece::Standard);
     EXPECT_EQ(standard[0], "");
     EXPECT_TRUE(standard[1].ends_with(" mbar/m")) << standard[1];

@@ -147,8 +147,8 @@ TEST(SizingPage, HeatFlowTextReachesTheNextCalculationAtFullPrecision)
         ASSERT_TRUE(text.has_value());
         texts[bLitres ? FieldFlowLs : FieldFlowM3h] = *text;
         page.Recalculate(texts);
-        EXPECT_EQ(bLitres ? page.Record().m_dFlowLs : page.Record().m_dFlowM3h, bLitres ? flow->dFlowLs : flow->dFlowM3h)
-            << *text;
+        const double dFlowRead = bLitres ? page.Record().m_dFlowLs : page.Record().m_dFlowM3h;
+        EXPECT_EQ(dFlowRead, bLitres ? flow->dFlowLs : flow->dFlowM3h) << *text;
     }
     EXPECT_FALSE(CSizingPage().HeatFlowText({"70", "", "", "", "", "", ""}, 10.0, 0.0).has_value());
 }
