@@ -6,6 +6,11 @@
 const FIELD_NAMES = ["temperature", "flow_m3h", "flow_ls", "velocity", "side1", "side2", "diameter"];
 const RESULT_NAMES = ["duct_size", "duct_gradient", "pipe_size", "pipe_gradient", "side_ratio"];
 const MODE_BUTTON_IDS = ["mode-flow", "mode-velocity", "mode-dimensions"];
+const DESIGN_INPUT_NAMES = ["length", "zeta", "target_gradient", "heat_output", "temperature_difference"];
+const HEAT_INPUT_NAMES = ["heat_output", "temperature_difference"];
+const PIECE_PREFIX = "design-";
+const OUTPUT_PREFIX = "out_";
+const WATER = 1;
 const START_FIELD = "flow_m3h";
 const BANNER_FOLDER = "banner/";
 const HELP_FILE = "help/index.txt";
@@ -48,6 +53,19 @@ function pasteWithinLimit(event) {
   field.setRangeText(longestStartWithin(pasted, room), field.selectionStart, field.selectionEnd, "end");
 }
 
+// One line of the design section: its caption and its text, whose id is talvoro-calc's CSV column.
+function designLine(line) {
+  const row = document.createElement("div");
+  row.className = "line";
+  const caption = document.createElement("span");
+  caption.textContent = line.caption;
+  const text = document.createElement("output");
+  text.id = OUTPUT_PREFIX + line.key;
+  text.textContent = line.text;
+  row.append(caption, " ", text);
+  return row;
+}
+
 class SizingPageView {
   constructor(talvoro, page) {
     this.talvoro = talvoro;
@@ -68,6 +86,7 @@ class SizingPageView {
     this.connectEvents();
     byId("loading").remove();
     byId("sizing").hidden = false;
+    byId("design").hidden = false;
     this.calculate();
     fillList(byId("medium"), this.talvoro.mediumTexts());
     fillList(byId("material"), this.talvoro.materialTexts());
@@ -99,6 +118,7 @@ class SizingPageView {
       byId(id).addEventListener("change", () => {
         this.page.setMode(mode);
         this.applyRoles();
+        this.showDesign();
       });
     });
     byId("round").addEventListener("change", () => {
@@ -120,6 +140,7 @@ class SizingPageView {
       this.calculate();
     });
     byId("exit").addEventListener("click", () => this.close());
+    this.connectDesignEvents();
     byId("message").addEventListener("close", () => {
       const after = this.afterMessage;
       this.afterMessage = null;
@@ -133,6 +154,72 @@ class SizingPageView {
         this.helpTextLoaded.then((text) => this.showMessage(text));
       }
     });
+  }
+
+  // The design section follows each change of its inputs; Enter there changes nothing else.
+  connectDesignEvents() {
+    const form = byId("design-inputs");
+    form.addEventListener("submit", (event) => {
+      event.preventDefault();
+      this.showDesign();
+    });
+    form.addEventListener("keydown", (event) => {
+      if (event.key === "Enter" && !event.isComposing && event.target.tagName !== "BUTTON") {
+        event.preventDefault();
+        this.showDesign();
+      }
+    });
+    form.addEventListener("input", () => this.showDesign());
+    byId("pipe_series").addEventListener("change", () => this.showDesign());
+    byId("take_heat_flow").addEventListener("click", () => this.takeHeatFlow());
+  }
+
+  fieldTexts() {
+    const texts = {};
+    for (const name of FIELD_NAMES) {
+      texts[name] = byId(name).value;
+    }
+    return texts;
+  }
+
+  designInputs() {
+    const inputs = {pipe_series: byId("pipe_series").value};
+    for (const name of DESIGN_INPUT_NAMES) {
+      inputs[name] = byId(name).value;
+    }
+    return inputs;
+  }
+
+  // The design figures of the last calculation for the section's inputs.
+  showDesign() {
+    const design = this.page.designTexts(this.designInputs());
+    for (const piece of design.pieces) {
+      const lines = byId(PIECE_PREFIX + piece.name);
+      lines.hidden = !piece.requested;
+      lines.replaceChildren(...(piece.requested ? piece.lines.map(designLine) : []));
+    }
+    for (const name of DESIGN_INPUT_NAMES) {
+      byId(name).setAttribute("aria-invalid", String(design.invalid.includes(name)));
+    }
+    const water = this.page.settings().medium === WATER;
+    byId("pipe_series").disabled = !water;
+    for (const name of HEAT_INPUT_NAMES) {
+      byId(name).disabled = !water;
+    }
+    const heat = design.pieces.find((piece) => piece.name === "heat");
+    byId("take_heat_flow").disabled = !(design.takesHeatFlow && heat.requested);
+  }
+
+  // The heat output's flow goes into the flow field at full precision, and the page calculates with it.
+  takeHeatFlow() {
+    const text = this.page.heatFlowText(this.fieldTexts(), byId("heat_output").value,
+      byId("temperature_difference").value);
+    if (text === null) {
+      return;
+    }
+    byId(this.page.settings().litres ? "flow_ls" : "flow_m3h").value = text;
+    this.calculate();
+    byId("take_heat_flow").focus();
   }
 
   // The record's texts, mode and switches into the page, as the dialog's data exchange does.
@@ -165,12 +252,9 @@ class SizingPageView {
   }
 
   calculate() {
-    const texts = {};
-    for (const name of FIELD_NAMES) {
-      texts[name] = byId(name).value;
-    }
-    this.page.recalculate(texts);
+    this.page.recalculate(this.fieldTexts());
     this.showRecord();
+    this.showDesign();
     byId("banner").src = BANNER_FOLDER + this.page.bannerShown() + ".png";
     this.focusLastField();
   }

@@ -171,7 +171,7 @@ void AppendDesignCells(std::string& out, const DesignPieces& pieces, const RowOu
         const auto piece = static_cast<DesignPiece>(index);
         if (outcome.design && IsRequested(*outcome.design, piece))
         {
-            for (const std::string& text : DesignTexts(*outcome.design, piece))
+            for (const std::string& text : PieceTexts(*outcome.design, piece))
             {
                 AppendCsvField(out, text, separator);
                 out += separator;

@@ -2,40 +2,13 @@
 
 #include "cli/DesignCalculation.h"
 #include "cli/JsonReport.h"
+#include "design/DesignTexts.h"
 
-#include <span>
+#include <optional>
 #include <string>
-#include <string_view>
-#include <vector>
-
-// The pieces of the design figures, in the order of their output.
-enum class DesignPiece
-{
-    Details,
-    Standard,
-    Target,
-    Run,
-    Heat,
-};
-
-inline constexpr std::size_t kDesignPieceCount = 5;
-
-// One line of the German text report, which is also a column of the batch's CSV output ("out_" and the key).
-struct DesignLineSpec
-{
-    std::string_view key;
-    std::string_view caption;
-};
-
-std::span<const DesignLineSpec> LinesOf(DesignPiece piece);
 
 // The piece a design input asks for; pipe_series belongs to no piece of its own.
 std::optional<DesignPiece> PieceOf(Input input);
-
-bool IsRequested(const DesignResult& design, DesignPiece piece);
-
-// The texts of a requested piece's lines, in the order of LinesOf.
-std::vector<std::string> DesignTexts(const DesignResult& design, DesignPiece piece);
 
 // "Caption: text" lines of every requested piece.
 std::string DesignTextReport(const DesignResult& design);

@@ -2,26 +2,33 @@
 
 #include "cli/QuotedText.h"
 #include "cli/TextMatch.h"
-#include "numtext/ReadDecimalText.h"
+#include "design/DesignNumber.h"
 
-#include <cmath>
+#include <string_view>
 
-bool DesignRequest::AsksForAny() const
+namespace
 {
-    return details || standard || targetGradient || AsksForRun() || heatOutput;
+std::string_view FaultText(DesignNumberFault fault)
+{
+    switch (fault)
+    {
+    case DesignNumberFault::NotANumber:
+        return " is not a number";
+    case DesignNumberFault::TooLarge:
+        return " is too large";
+    case DesignNumberFault::Negative:
+        break;
+    }
+    return " is negative";
 }
+} // namespace
 
 DesignNumber ReadDesignNumber(std::string_view text)
 {
-    const std::string_view trimmed = TrimBlanks(text);
-    const DecimalScan scan = ScanDecimalText(trimmed);
-    if (trimmed.empty() || scan.begin != 0 || scan.end != trimmed.size())
-        return {std::nullopt, QuotedText(text) + " is not a number"};
-    if (!std::isfinite(scan.value))
-        return {std::nullopt, QuotedText(text) + " is too large"};
-    if (std::signbit(scan.value) && scan.value != 0.0)
-        return {std::nullopt, QuotedText(text) + " is negative"};
-    return {std::fabs(scan.value), {}};
+    const DesignNumberReading read = ReadDesignNumberText(text);
+    if (read.fault)
+        return {std::nullopt, QuotedText(text) + std::string(FaultText(*read.fault))};
+    return {read.value, {}};
 }
 
 std::optional<SeriesId> PipeSeriesByName(std::string_view name)

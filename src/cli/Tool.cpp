@@ -10,6 +10,7 @@
 #include "cli/QuotedText.h"
 #include "cli/TextReport.h"
 #include "design/StandardSeries.h"
+#include "numtext/ShortestText.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,7 +1,11 @@
 // The page's interface to the sizing logic. Names of fields and results are talvoro-calc's
 // JSON names, which are also the ids of the page's elements.
+#include "design/DesignNumber.h"
+#include "design/DesignTexts.h"
 #include "dialog/SizingResources.h"
 #include "dialog/logic/FieldRoles.h"
+#include "numtext/Blanks.h"
+#include "physics/PressureGradient.h"
 #include "physics/WallMaterials.h"
 #include "web/SizingPage.h"
 
@@ -9,9 +13,12 @@
 #include <emscripten/val.h>
 
 #include <array>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -26,18 +33,112 @@ std::string Text(val texts, const char* pszName)
     return texts[pszName].as<std::string>();
 }
 
-// Takes the seven field texts by name from a JavaScript object.
+// The seven field texts by name from a JavaScript object; SizingFieldTexts views them.
+struct FieldTextsByName
+{
+    explicit FieldTextsByName(val texts)
+        : temperature(Text(texts, "temperature")), flowM3h(Text(texts, "flow_m3h")), flowLs(Text(texts, "flow_ls")),
+          velocity(Text(texts, "velocity")), side1(Text(texts, "side1")), side2(Text(texts, "side2")),
+          diameter(Text(texts, "diameter"))
+    {
+    }
+
+    SizingFieldTexts Views() const { return {temperature, flowM3h, flowLs, velocity, side1, side2, diameter}; }
+
+    std::string temperature, flowM3h, flowLs, velocity, side1, side2, diameter;
+};
+
 val Recalculate(CSizingPage& page, val texts)
 {
-    const std::string temperature = Text(texts, "temperature");
-    const std::string flowM3h = Text(texts, "flow_m3h");
-    const std::string flowLs = Text(texts, "flow_ls");
-    const std::string velocity = Text(texts, "velocity");
-    const std::string side1 = Text(texts, "side1");
-    const std::string side2 = Text(texts, "side2");
-    const std::string diameter = Text(texts, "diameter");
-    page.Recalculate({temperature, flowM3h, flowLs, velocity, side1, side2, diameter});
+    page.Recalculate(FieldTextsByName(texts).Views());
     return val::undefined();
+}
+
+// The pieces of the design section by talvoro-calc's JSON names, in the order of DesignPiece.
+constexpr std::array<const char*, kDesignPieceCount> kPieceNames = {"details", "standard", "target", "run", "heat"};
+
+// The design inputs by name, as the page's section holds them.
+constexpr const char* kNumberInputs[] = {"length", "zeta", "target_gradient", "heat_output",
+                                         "temperature_difference"};
+
+// A design input's value, none where its text is empty or no design number.
+std::optional<double> NumberOf(val inputs, const char* pszName)
+{
+    return ReadDesignNumberText(Text(inputs, pszName)).value;
+}
+
+// What the section asks for: every piece whose inputs hold numbers; the pipe series is chosen for water only.
+DesignRequest RequestOf(const CSizingPage& page, val inputs)
+{
+    DesignRequest request;
+    request.details = true;
+    request.standard = true;
+    if (page.Record().m_nMedium == MediumWater)
+    {
+        request.pipeSeries = SeriesByName(Text(inputs, "pipe_series"));
+        request.heatOutput = NumberOf(inputs, "heat_output");
+        request.temperatureDifference = NumberOf(inputs, "temperature_difference");
+    }
+    request.targetGradient = NumberOf(inputs, "target_gradient");
+    request.length = NumberOf(inputs, "length");
+    request.zeta = NumberOf(inputs, "zeta");
+    return request;
+}
+
+// The section's texts for the last calculation and the given inputs ({length, zeta, target_gradient,
+// heat_output, temperature_difference, pipe_series} as texts): pieces, a list of {name, requested,
+// lines: [{key, caption, text}]}; invalid, the inputs whose text is not empty and no design number;
+// takesHeatFlow, whether the heat output's flow may go into the flow field.
+val DesignTexts(const CSizingPage& page, val inputs)
+{
+    const DesignResult design = page.Design(RequestOf(page, inputs));
+    val pieces = val::array();
+    for (std::size_t index = 0; index < kDesignPieceCount; ++index)
+    {
+        const auto piece = static_cast<DesignPiece>(index);
+        const bool bRequested = IsRequested(design, piece);
+        const std::vector<std::string> texts = bRequested ? PieceTexts(design, piece) : std::vector<std::string>();
+        val lines = val::array();
+        const std::span<const DesignLineSpec> namedLines = LinesOf(piece);
+        for (std::size_t i = 0; i < namedLines.size(); ++i)
+        {
+            val line = val::object();
+            line.set("key", std::string(namedLines[i].key));
+            line.set("caption", std::string(namedLines[i].caption));
+            line.set("text", bRequested ? texts[i] : std::string());
+            lines.call<void>("push", line);
+        }
+        val entry = val::object();
+        entry.set("name", std::string(kPieceNames[index]));
+        entry.set("requested", bRequested);
+        entry.set("lines", lines);
+        pieces.call<void>("push", entry);
+    }
+    val invalid = val::array();
+    for (const char* pszName : kNumberInputs)
+    {
+        const std::string text = Text(inputs, pszName);
+        if (!TrimBlanks(text).empty() && !ReadDesignNumberText(text).value)
+            invalid.call<void>("push", std::string(pszName));
+    }
+    val result = val::object();
+    result.set("pieces", pieces);
+    result.set("invalid", invalid);
+    result.set("takesHeatFlow", page.TakesHeatFlow());
+    return result;
+}
+
+// The flow field's text for the heat output and ΔT texts, from the seven field texts; null where
+// they give no flow.
+val HeatFlowText(const CSizingPage& page, val texts, const std::string& heatOutput,
+                 const std::string& temperatureDifference)
+{
+    const std::optional<double> dOutput = ReadDesignNumberText(heatOutput).value;
+    const std::optional<double> dDifference = ReadDesignNumberText(temperatureDifference).value;
+    if (!dOutput || !dDifference)
+        return val::null();
+    const std::optional<std::string> text = page.HeatFlowText(FieldTextsByName(texts).Views(), *dOutput, *dDifference);
+    return text ? val(*text) : val::null();
 }
 
 val FieldTexts(const CSizingPage& page)
@@ -161,7 +262,9 @@ EMSCRIPTEN_BINDINGS(talvoro)
         .function("resultTexts", &ResultTexts)
         .function("roles", &Roles)
         .function("settings", &Settings)
-        .function("bannerShown", &CSizingPage::BannerShown);
+        .function("bannerShown", &CSizingPage::BannerShown)
+        .function("designTexts", &DesignTexts)
+        .function("heatFlowText", &HeatFlowText);
     emscripten::function("typingLimits", &TypingLimits);
     emscripten::function("makerWebAddress", &MakerWebAddress);
     emscripten::function("mediumTexts", &MediumTexts);

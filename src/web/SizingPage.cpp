@@ -1,7 +1,9 @@
 #include "web/SizingPage.h"
 
+#include "design/DesignTexts.h"
 #include "dialog/SizingResources.h"
 #include "dialog/logic/StartState.h"
+#include "physics/PressureGradient.h"
 #include "physics/WallMaterials.h"
 
 CSizingPage::CSizingPage()
@@ -36,8 +38,26 @@ void CSizingPage::SetMaterial(int nMaterial)
 
 RecalculationFigures CSizingPage::Recalculate(const SizingFieldTexts& texts)
 {
-    const RecalculationFigures figures = RecalculateRecord(m_record, texts);
+    m_figures = RecalculateRecord(m_record, texts);
     m_strBannerShown = BannerName(m_nBanner);
     m_nBanner = m_nBanner % kBannerCount + 1;
-    return figures;
+    return m_figures;
+}
+
+DesignResult CSizingPage::Design(const DesignRequest& request) const
+{
+    return DesignFiguresOf(request, m_record, m_figures);
+}
+
+bool CSizingPage::TakesHeatFlow() const
+{
+    return m_record.m_nMedium == MediumWater && m_record.m_nMode != ModeFlow;
+}
+
+std::optional<std::string> CSizingPage::HeatFlowText(const SizingFieldTexts& texts, double dOutputKw,
+                                                     double dTemperatureDifference) const
+{
+    CSizingRecord calculated = m_record;
+    RecalculateRecord(calculated, texts);
+    return HeatFlowFieldText(dOutputKw, dTemperatureDifference, calculated.m_dTemperature, calculated.m_bLitres != 0);
 }

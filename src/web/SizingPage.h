@@ -1,13 +1,15 @@
 #pragma once
 
+#include "design/DesignFigures.h"
 #include "dialog/logic/Recalculation.h"
 #include "dialog/logic/SizingRecord.h"
 
+#include <optional>
 #include <string>
 
 // What the sizing dialog keeps between its events, for a front end without the window layer:
-// the record, the wall material's roughness and the banner rotation. Its handlers change the
-// record as the dialog's do; the page then shows the record.
+// the record, the wall material's roughness, what the last calculation computed and the banner
+// rotation. Its handlers change the record as the dialog's do; the page then shows the record.
 class CSizingPage
 {
 public:
@@ -25,11 +27,24 @@ public:
 
     const CSizingRecord& Record() const { return m_record; }
 
+    // The design figures of the last calculation, as talvoro-calc gives them for the same inputs.
+    DesignResult Design(const DesignRequest& request) const;
+
+    // A heat output's flow goes into the flow field only for water, and not where the mode computes the flow.
+    bool TakesHeatFlow() const;
+
+    // The text for the flow field (l/s where the flow is entered in l/s) that carries the heat
+    // output, with the temperature as a calculation from these field texts reads it; none where
+    // the inputs give no finite flow.
+    std::optional<std::string> HeatFlowText(const SizingFieldTexts& texts, double dOutputKw,
+                                            double dTemperatureDifference) const;
+
     // The banner picture now shown, "IDB_1" to "IDB_5".
     const std::string& BannerShown() const { return m_strBannerShown; }
 
 private:
     CSizingRecord m_record;
+    RecalculationFigures m_figures;
     int m_nBanner;
     std::string m_strBannerShown;
 };

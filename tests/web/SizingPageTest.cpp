@@ -1,10 +1,15 @@
 #include "web/SizingPage.h"
 
+#include "design/DesignTexts.h"
+#include "design/HeatOutput.h"
 #include "dialog/logic/Recalculation.h"
+#include "physics/PressureGradient.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -82,5 +87,69 @@ TEST(SizingPage, GradientTextsOutliveACalculationWithoutSizes)
     page.Recalculate({"20", "1000", "", "0", "", "250", ""});
     EXPECT_EQ(page.Record().m_strDuctSize, "");
     EXPECT_EQ(page.Record().m_strDuctGradient, strDuct);
+}
+
+DesignRequest StandardSizes()
+{
+    DesignRequest request;
+    request.details = true;
+    request.standard = true;
+    return request;
+}
+
+// The section below the calculator shows the figures of the page's last calculation.
+TEST(SizingPage, DesignFollowsTheLastCalculation)
+{
+    CSizingPage page;
+    page.Recalculate({"20", "2000", "", "4", "", "300", ""});
+    EXPECT_EQ(PieceTexts(page.Design(StandardSizes()), DesignPiece::Standard),
+              (std::vector<std::string>{"(500×300) mm bei 3.70 m/s = 0.44 Pa/m", "Ø450 mm bei 3.49 m/s = 0.32 Pa/m"}));
+
+    page.Recalculate({"20", "1000", "", "0", "", "250", ""});
+    EXPECT_EQ(page.Record().m_strDuctGradient, "= 0.53 Pa/m") << "the dialog keeps the gradient text";
+    EXPECT_EQ(PieceTexts(page.Design(StandardSizes()), DesignPiece::Details)[0], "")
+        << "but this calculation computed no gradient, so nothing lies behind it";
+}
+
+TEST(SizingPage, TakesAHeatFlowForWaterWhereTheFlowIsAnInput)
+{
+    struct Case
+    {
+        int nMedium;
+        int nMode;
+        bool bTakes;
+    };
+    for (const Case c : {Case{MediumWater, ModeDimensions, true}, Case{MediumWater, ModeVelocity, true},
+                         Case{MediumWater, ModeFlow, false}, Case{MediumAir, ModeDimensions, false}})
+    {
+        CSizingPage page;
+        page.SetMedium(c.nMedium);
+        page.SetMode(c.nMode);
+        EXPECT_EQ(page.TakesHeatFlow(), c.bTakes) << c.nMedium << " " << c.nMode;
+    }
+}
+
+// The temperature is the one the fields show, not the last calculation's; the next calculation
+// reads the flow field's text back as the very flow, in m³/h or, where entered so, in l/s.
+TEST(SizingPage, HeatFlowTextReachesTheNextCalculationAtFullPrecision)
+{
+    const std::optional<HeatFlow> flow = FlowForHeatOutput(10.0, 20.0, 70.0);
+    ASSERT_TRUE(flow.has_value());
+    for (const bool bLitres : {false, true})
+    {
+        CSizingPage page;
+        page.SetMedium(MediumWater);
+        if (bLitres)
+            page.ToggleLitres();
+        RecalculateShown(page);
+        SizingFieldTexts texts = {"70", "", "", "0,8", "", "0", ""};
+        const std::optional<std::string> text = page.HeatFlowText(texts, 10.0, 20.0);
+        ASSERT_TRUE(text.has_value());
+        texts[bLitres ? FieldFlowLs : FieldFlowM3h] = *text;
+        page.Recalculate(texts);
+        const double dFlowRead = bLitres ? page.Record().m_dFlowLs : page.Record().m_dFlowM3h;
+        EXPECT_EQ(dFlowRead, bLitres ? flow->dFlowLs : flow->dFlowM3h) << *text;
+    }
+    EXPECT_FALSE(CSizingPage().HeatFlowText({"70", "", "", "", "", "", ""}, 10.0, 0.0).has_value());
 }
 } // namespace

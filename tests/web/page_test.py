@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """The calculator page in headless Chromium: start state, the duct example in each mode, Enter,
-the lists, the typing limits, help, offline use, and every text against talvoro-calc's JSON.
+the lists, the typing limits, help, offline use, and every text against talvoro-calc's JSON; the
+design section below it, and its texts against talvoro-calc's German lines.
 
 Environment: TALVORO_WEB_DIR, the built page (build/web); TALVORO_CALC, talvoro-calc of the
 native build; TALVORO_WEB_SCREENSHOT, where to save a picture of the calculator (optional).
@@ -55,6 +56,17 @@ FIELD_OPTIONS = {
     "diameter": "--diameter",
 }
 MEDIUM_OPTIONS = ["air", "water"]
+DESIGN_OPTIONS = {
+    "target_gradient": "--target-gradient",
+    "length": "--length",
+    "zeta": "--zeta",
+    "heat_output": "--heat-output",
+    "temperature_difference": "--temperature-difference",
+}
+# The pieces of the design section in the order of talvoro-calc's lines.
+DESIGN_PIECES = ["details", "standard", "target", "run", "heat"]
+# talvoro-calc's text output starts with the dialog's twelve lines, then come the design figures.
+DIALOG_LINES = 12
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -446,6 +458,162 @@ class SameAsTalvoroCalc(PageTest):
                 expected = calc_json(mode, round_pipe, litres, medium, material, before)
                 self.assertEqual(self.field_texts(), expected["fields"])
                 self.assertEqual(self.result_texts(), expected["results"])
+
+
+def calc_text(arguments):
+    return subprocess.run([CALC] + arguments, check=True, capture_output=True, text=True).stdout.splitlines()
+
+
+class DesignPageTest(PageTest):
+    def design_lines(self, piece):
+        """The shown lines of a piece as talvoro-calc writes them: "Caption: text", or "Caption:"."""
+        return self.driver.execute_script(
+            "const lines = document.getElementById('design-' + arguments[0]);"
+            "return lines.hidden ? [] : [...lines.querySelectorAll('.line')].map(line => {"
+            " const text = line.querySelector('output').textContent;"
+            " const caption = line.querySelector('span').textContent;"
+            " return text ? caption + ': ' + text : caption + ':'; })", piece)
+
+    def all_design_lines(self):
+        return [line for piece in DESIGN_PIECES for line in self.design_lines(piece)]
+
+    def invalid(self, name):
+        return self.element(name).get_attribute("aria-invalid") == "true"
+
+
+class DesignSection(DesignPageTest):
+    def test_every_input_has_a_label(self):
+        unlabelled = self.driver.execute_script(
+            "return [...document.querySelectorAll('#design input, #design select')]"
+            ".filter(e => e.labels.length === 0).map(e => e.id)")
+        self.assertEqual(unlabelled, [])
+
+    def test_follows_each_calculation(self):
+        self.calculate({"flow_m3h": "2000", "velocity": "4", "side2": "300"})
+        self.assertEqual(self.text("out_standard_duct"), "(500×300) mm bei 3.70 m/s = 0.44 Pa/m")
+        self.assertEqual(self.text("out_duct_reynolds"), "96990")
+        self.calculate({"flow_m3h": "1000", "velocity": "3,5", "side2": "250"})
+        self.assertEqual(self.all_design_lines(), calc_text(
+            ["--flow-m3h", "1000", "--velocity", "3,5", "--side2", "250", "--details", "--standard"])[DIALOG_LINES:])
+        self.calculate({"velocity": "0"})
+        self.assertEqual(self.text("duct_gradient"), "= 0.57 Pa/m", "the calculator keeps its gradient text")
+        self.assertEqual(self.text("out_duct_reynolds"), "", "but nothing lies behind a gradient not computed")
+
+    def test_run_and_target_appear_with_their_inputs(self):
+        self.calculate({"flow_m3h": "2000", "velocity": "4", "side2": "300"})
+        self.assertEqual((self.design_lines("run"), self.design_lines("target")), ([], []))
+        self.type_into("zeta", "2,5")
+        self.assertEqual(self.design_lines("run"), [
+            "Druckverlust der Strecke Kanal: 24.09 Pa (0 m: 0.00 Pa, Σζ = 2.5: 24.09 Pa)",
+            "Druckverlust der Strecke Rohr: 24.09 Pa (0 m: 0.00 Pa, Σζ = 2.5: 24.09 Pa)"])
+        self.type_into("target_gradient", "1 Pa")
+        self.assertTrue(self.invalid("target_gradient"))
+        self.assertEqual(self.design_lines("target"), [])
+        self.type_into("target_gradient", "1")
+        self.assertFalse(self.invalid("target_gradient"))
+        self.assertEqual(self.text("out_target_standard_pipe"), "Ø400 mm bei 4.42 m/s = 0.57 Pa/m")
+        self.press_enter("target_gradient")
+        self.assertEqual(self.banner(), "IDB_2.png", "Enter in the section does not calculate")
+        self.assertEqual(self.active_id(), "target_gradient")
+
+    def test_pipe_series_and_heat_output_are_for_water(self):
+        for medium, enabled in [("Luft", False), ("Wasser", True)]:
+            with self.subTest(medium=medium):
+                self.choose("medium", medium)
+                for name in ["pipe_series", "heat_output", "temperature_difference"]:
+                    self.assertEqual(self.element(name).is_enabled(), enabled, name)
+        self.choose("medium", "Wasser")
+        self.calculate({"flow_m3h": "1", "velocity": "0,5"})
+        # 1 m³/h at 0.5 m/s needs 27 mm inside: DN 25 (27.3 mm), 35×1.5 (32 mm), the smallest round duct.
+        for series, name in [("steel", "DN 25"), ("copper", "35×1.5 mm"), ("round", "Ø63 mm")]:
+            with self.subTest(series=series):
+                Select(self.element("pipe_series")).select_by_value(series)
+                self.assertTrue(self.text("out_standard_pipe").startswith(name + " bei "))
+                self.assertEqual(self.design_lines("standard"), calc_text(
+                    ["--medium", "water", "--flow-m3h", "1", "--velocity", "0,5", "--standard",
+                     "--pipe-series", series])[DIALOG_LINES:])
+
+    def test_heat_output_puts_its_flow_into_the_flow_field_and_calculates(self):
+        self.choose("medium", "Wasser")
+        self.calculate({"temperature": "70", "velocity": "0,8"})
+        self.assertFalse(self.element("take_heat_flow").is_enabled())
+        self.type_into("heat_output", "10")
+        self.type_into("temperature_difference", "20")
+        self.element("take_heat_flow").click()
+        expected = calc_text(["--medium", "water", "--temperature", "70", "--velocity", "0,8",
+                              "--heat-output", "10", "--temperature-difference", "20"])
+        self.assertEqual(self.value("flow_m3h"), "0")
+        self.assertEqual(self.value("flow_ls"), "0.12")
+        self.assertIn("Durchmesser: %s mm" % self.value("diameter"), expected)
+        self.assertIn("Druckgefälle Rohr: %s %s" % (self.text("pipe_size"), self.text("pipe_gradient")), expected)
+        self.assertEqual(self.design_lines("heat"), expected[DIALOG_LINES:])
+        self.assertEqual(self.banner(), "IDB_4.png", "the medium, Enter and the button each calculated")
+        self.assertEqual(self.active_id(), "take_heat_flow")
+
+    def test_heat_output_cannot_replace_a_computed_flow(self):
+        self.choose("medium", "Wasser")
+        self.choose_mode("flow")
+        self.type_into("heat_output", "10")
+        self.type_into("temperature_difference", "20")
+        self.assertFalse(self.element("take_heat_flow").is_enabled())
+
+
+class DesignSameAsTalvoroCalc(DesignPageTest):
+    # Mode, round, litres, medium, material, the fields typed, the design inputs typed and the
+    # pipe series chosen for water. Enter calculates from the typed fields; with a heat output the
+    # section's button does instead, as the fields then show rounded texts.
+    CASES = [
+        (2, False, False, 0, 0, {"flow_m3h": "2000", "velocity": "4", "side2": "300"},
+         {"target_gradient": "1", "length": "30", "zeta": "2,5"}, None),
+        (0, False, False, 0, 10, {"velocity": "0", "side1": "250", "side2": "500"}, {"length": "5"}, None),
+        (0, True, False, 1, 3, {"temperature": "60", "velocity": "1", "diameter": "50"},
+         {"target_gradient": "150", "zeta": "3"}, "copper"),
+        (1, False, True, 0, 9, {"temperature": "100", "flow_ls": "5", "side1": "50", "side2": "20"},
+         {"target_gradient": "2", "length": "0", "zeta": "0"}, None),
+        (2, False, False, 0, 1, {"flow_m3h": "100000", "velocity": "10", "side2": "1900"},
+         {"target_gradient": "0,1"}, None),
+        (2, False, False, 0, 0, {"flow_m3h": "1", "velocity": "0,01", "side2": "5"},
+         {"target_gradient": "0.001", "length": "123456789.123456789", "zeta": "0.000001234"}, None),
+        (2, False, True, 1, 0, {"temperature": "70", "velocity": "0,8", "side2": "0"},
+         {"heat_output": "15", "temperature_difference": "15", "target_gradient": "120"}, "round"),
+        (1, True, False, 1, 7, {"temperature": "45", "diameter": "27.3"},
+         {"heat_output": "0.123456789", "temperature_difference": "7,3", "length": "12"}, "steel"),
+    ]
+
+    def test_every_design_text_matches(self):
+        for mode, round_pipe, litres, medium, material, typed, design, series in self.CASES:
+            with self.subTest(mode=mode, medium=medium, typed=typed, design=design):
+                self.open_page(self.server.url)
+                self.element(["mode-flow", "mode-velocity", "mode-dimensions"][mode]).click()
+                self.set_switch("litres", litres)
+                self.set_switch("round", round_pipe)
+                Select(self.element("medium")).select_by_index(medium)
+                Select(self.element("material")).select_by_index(material)
+                heat = "heat_output" in design
+                for name, text in typed.items():
+                    self.type_into(name, text)
+                if not heat:
+                    self.press_enter(list(typed)[-1])
+                if series:
+                    Select(self.element("pipe_series")).select_by_value(series)
+                for name, text in design.items():
+                    self.type_into(name, text)
+                if heat:
+                    self.element("take_heat_flow").click()
+
+                arguments = ["--mode", MODES[mode], "--medium", MEDIUM_OPTIONS[medium], "--material", str(material),
+                             "--details", "--standard"]
+                arguments += ["--round"] if round_pipe else []
+                arguments += ["--litres"] if litres else []
+                arguments += ["--pipe-series", series] if series else []
+                arguments += [FIELD_OPTIONS[name] + "=" + text for name, text in typed.items()]
+                arguments += [DESIGN_OPTIONS[name] + "=" + text for name, text in design.items()]
+                expected = calc_text(arguments)
+                self.assertEqual(self.all_design_lines(), expected[DIALOG_LINES:])
+                if heat:
+                    shown = ["Durchmesser: %s mm" % self.value("diameter"),
+                             "Druckgefälle Rohr: %s %s" % (self.text("pipe_size"), self.text("pipe_gradient"))]
+                    self.assertEqual(shown, [expected[8], expected[11]])
 
 
 if __name__ == "__main__":
