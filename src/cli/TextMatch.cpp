@@ -1,15 +1,9 @@
 #include "cli/TextMatch.h"
 
-
 namespace
 {
 constexpr std::string_view kSharpS = "ß";
 constexpr std::string_view kSharpSSpelledOut = "ss";
-
-char LowerAscii(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 // Reads a name's key character by character, lower-cased and with "ß" spelled out, so that
 // names compare without building their keys.
@@ -44,15 +38,6 @@ bool IsBlank(std::string_view text)
     return text.find_first_not_of(kBlanks) == std::string_view::npos;
 }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (LowerAscii(a[i]) != LowerAscii(b[i]))
-            return false;
-    return true;
-}
 
 bool EqualsAsName(std::string_view a, std::string_view b)
 {

@@ -1,13 +1,11 @@
 #pragma once
 
+#include "numtext/AsciiCase.h"
 #include "numtext/Blanks.h"
 
 #include <string_view>
 
 bool IsBlank(std::string_view text);
-
-// Equal but for the case of ASCII letters.
-bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
 // Equal but for the case of ASCII letters and "ß" written as "ss", so that a name with "ß"
 // can be typed on any keyboard.

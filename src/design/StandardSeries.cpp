@@ -1,5 +1,7 @@
 #include "design/StandardSeries.h"
 
+#include "numtext/AsciiCase.h"
+
 #include <array>
 #include <cmath>
 
@@ -46,21 +48,6 @@ constexpr std::array<StandardSeries, 4> kSeries = {{
     {SeriesId::Steel, "steel", kSteelDiameters},
     {SeriesId::Copper, "copper", kCopperDiameters},
 }};
-
-char LowerAscii(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (LowerAscii(a[i]) != LowerAscii(b[i]))
-            return false;
-    return true;
-}
 } // namespace
 
 std::span<const StandardSeries> AllSeries()
@@ -76,7 +63,7 @@ const StandardSeries& SeriesOf(SeriesId id)
 std::optional<SeriesId> SeriesByName(std::string_view name)
 {
     for (const StandardSeries& series : kSeries)
-        if (EqualIgnoringCase(series.name, name))
+        if (EqualsIgnoringCase(series.name, name))
             return series.id;
     return std::nullopt;
 }
