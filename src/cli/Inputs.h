@@ -49,9 +49,7 @@ inline constexpr std::size_t kFieldCount = kSizingFieldCount;
 inline constexpr std::size_t kFirstFieldInput = static_cast<std::size_t>(Input::Temperature);
 inline constexpr std::size_t kFirstDesignInput = static_cast<std::size_t>(Input::Details);
 
-inline constexpr std::array<std::string_view, kFieldCount> kFieldKeys = {
-    "temperature", "flow_m3h", "flow_ls", "velocity", "side1", "side2", "diameter",
-};
+inline constexpr std::array<std::string_view, kFieldCount> kFieldKeys = kSizingFieldKeys;
 
 // The five result texts, in the order of the JSON keys.
 inline constexpr std::size_t kResultCount = 5;

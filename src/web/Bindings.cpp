@@ -4,6 +4,8 @@
 #include "design/DesignTexts.h"
 #include "dialog/SizingResources.h"
 #include "dialog/logic/FieldRoles.h"
+#include "dialog/logic/Recalculation.h"
+#include "dialog/logic/SizingFields.h"
 #include "numtext/Blanks.h"
 #include "physics/PressureGradient.h"
 #include "physics/WallMaterials.h"
@@ -37,15 +39,20 @@ std::string Text(val texts, const char* pszName)
 struct FieldTextsByName
 {
     explicit FieldTextsByName(val texts)
-        : temperature(Text(texts, "temperature")), flowM3h(Text(texts, "flow_m3h")), flowLs(Text(texts, "flow_ls")),
-          velocity(Text(texts, "velocity")), side1(Text(texts, "side1")), side2(Text(texts, "side2")),
-          diameter(Text(texts, "diameter"))
     {
+        for (std::size_t i = 0; i < kSizingFieldCount; ++i)
+            strings[i] = Text(texts, std::string(kSizingFieldKeys[i]).c_str());
     }
 
-    SizingFieldTexts Views() const { return {temperature, flowM3h, flowLs, velocity, side1, side2, diameter}; }
+    SizingFieldTexts Views() const
+    {
+        SizingFieldTexts views;
+        for (std::size_t i = 0; i < kSizingFieldCount; ++i)
+            views[i] = strings[i];
+        return views;
+    }
 
-    std::string temperature, flowM3h, flowLs, velocity, side1, side2, diameter;
+    std::array<std::string, kSizingFieldCount> strings;
 };
 
 val Recalculate(CSizingPage& page, val texts)
@@ -143,15 +150,10 @@ val HeatFlowText(const CSizingPage& page, val texts, const std::string& heatOutp
 
 val FieldTexts(const CSizingPage& page)
 {
-    const CSizingRecord& r = page.Record();
+    const SizingFieldTexts fieldTexts = FieldTextsOf(page.Record());
     val texts = val::object();
-    texts.set("temperature", r.m_strTemperature);
-    texts.set("flow_m3h", r.m_strFlowM3h);
-    texts.set("flow_ls", r.m_strFlowLs);
-    texts.set("velocity", r.m_strVelocity);
-    texts.set("side1", r.m_strSide1);
-    texts.set("side2", r.m_strSide2);
-    texts.set("diameter", r.m_strDiameter);
+    for (std::size_t i = 0; i < kSizingFieldCount; ++i)
+        texts.set(std::string(kSizingFieldKeys[i]), std::string(fieldTexts[i]));
     return texts;
 }
 

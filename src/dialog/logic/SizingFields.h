@@ -19,6 +19,12 @@ enum SizingField
 
 inline constexpr std::size_t kSizingFieldCount = 7;
 
+// The fields' names where they leave the dialog: talvoro-calc's options, columns and JSON
+// members, and the page's element ids.
+inline constexpr std::array<std::string_view, kSizingFieldCount> kSizingFieldKeys = {
+    "temperature", "flow_m3h", "flow_ls", "velocity", "side1", "side2", "diameter",
+};
+
 // The texts of the seven fields by SizingField, as a calculation reads them.
 using SizingFieldTexts = std::array<std::string_view, kSizingFieldCount>;
 
