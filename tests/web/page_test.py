@@ -121,6 +121,14 @@ class PageTest(unittest.TestCase):
             lambda driver: driver.execute_script("return !document.getElementById('sizing').hidden"))
 
     # What the page shows and holds.
+    def unlabelled_inputs(self, section_id):
+        """The ids of the inputs and lists in a section that no <label> names."""
+        inputs = self.driver.execute_script(
+            "return [...document.querySelectorAll(`#${arguments[0]} input, #${arguments[0]} select`)]"
+            ".map(e => [e.id, e.labels.length])", section_id)
+        self.assertTrue(inputs, f"no inputs in #{section_id}")
+        return [element_id for element_id, labels in inputs if labels == 0]
+
     def element(self, element_id):
         return self.driver.find_element(By.ID, element_id)
 
@@ -215,10 +223,7 @@ class StartState(PageTest):
         self.assertEqual((materials[0], materials[9], materials[10]), ("Blech, gefalzt", "Gußeisen", "Glatt"))
 
     def test_every_input_has_a_label(self):
-        unlabelled = self.driver.execute_script(
-            "return [...document.querySelectorAll('#sizing input, #sizing select')]"
-            ".filter(e => e.labels.length === 0).map(e => e.id)")
-        self.assertEqual(unlabelled, [])
+        self.assertEqual(self.unlabelled_inputs("sizing"), [])
 
     def test_typing_limits_are_those_of_the_dialog(self):
         limits = {name: self.element(name).get_property("maxLength") for name in FIELDS}
@@ -483,10 +488,7 @@ class DesignPageTest(PageTest):
 
 class DesignSection(DesignPageTest):
     def test_every_input_has_a_label(self):
-        unlabelled = self.driver.execute_script(
-            "return [...document.querySelectorAll('#design input, #design select')]"
-            ".filter(e => e.labels.length === 0).map(e => e.id)")
-        self.assertEqual(unlabelled, [])
+        self.assertEqual(self.unlabelled_inputs("design"), [])
 
     def test_follows_each_calculation(self):
         self.calculate({"flow_m3h": "2000", "velocity": "4", "side2": "300"})
