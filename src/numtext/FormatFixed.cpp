@@ -1,11 +1,15 @@
 #include "numtext/FormatFixed.h"
 
+#include "numtext/QuickRounding.h"
 #include "numtext/SignificantDigits.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
+#include <optional>
 
 namespace
 {
@@ -19,14 +23,36 @@ std::string NonFiniteText(double dValue)
     strText += kInfinityText;
     return strText;
 }
-} // namespace
 
-std::string FormatFixed(double dValue, int nDecimals)
+// nUnits of the last place written with nPlaces decimals and at least one integer digit.
+std::string TextOfUnits(std::uint64_t nUnits, int nPlaces, bool bNegative)
 {
-    if (!std::isfinite(dValue))
-        return NonFiniteText(dValue);
+    char digits[std::numeric_limits<std::uint64_t>::digits10 + 1];
+    const char* pEnd = std::to_chars(digits, digits + sizeof digits, nUnits).ptr;
+    const auto nDigits = static_cast<std::size_t>(pEnd - digits);
+    const auto nDecimals = static_cast<std::size_t>(nPlaces);
+    const std::size_t nIntegerDigits = nDigits > nDecimals ? nDigits - nDecimals : 1;
+    const std::size_t nPoint = (bNegative ? 1 : 0) + nIntegerDigits;
 
-    const std::int64_t nPlaces = std::max(nDecimals, 0);
+    std::string strText(nPoint + (nDecimals > 0 ? 1 + nDecimals : 0), '0');
+    if (bNegative)
+        strText[0] = '-';
+    if (nDecimals > 0)
+        strText[nPoint] = '.';
+    // The digits fill the places from the last one up, across the point.
+    std::size_t nPosition = strText.size();
+    for (std::size_t i = nDigits; i > 0; --i)
+    {
+        if (--nPosition == nPoint)
+            --nPosition;
+        strText[nPosition] = digits[i - 1];
+    }
+    return strText;
+}
+
+// The 17-digit form's rounding, from the exact expansion of the value.
+std::string ExactText(double dValue, std::int64_t nPlaces)
+{
     SignificantDigits rounded = RoundToSignificantDigits(std::fabs(dValue));
 
     // Digit i stands at the decimal place nLeadPlace - i; places below -nPlaces are dropped,
@@ -81,4 +107,15 @@ std::string FormatFixed(double dValue, int nDecimals)
         strText[static_cast<std::size_t>(nPosition)] = rounded.digits[i];
     }
     return strText;
+}
+} // namespace
+
+std::string FormatFixed(double dValue, int nDecimals)
+{
+    if (!std::isfinite(dValue))
+        return NonFiniteText(dValue);
+    const int nPlaces = std::max(nDecimals, 0);
+    if (const std::optional<std::uint64_t> nUnits = QuickRoundedUnits(std::fabs(dValue), nPlaces))
+        return TextOfUnits(*nUnits, nPlaces, dValue < 0.0);
+    return ExactText(dValue, nPlaces);
 }
