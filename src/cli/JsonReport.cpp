@@ -1,5 +1,6 @@
 #include "cli/JsonReport.h"
 
+#include "cli/JsonNumber.h"
 #include "cli/JsonString.h"
 
 #include <algorithm>
@@ -37,7 +38,7 @@ void JsonAppender::Number(std::size_t value)
 
 void JsonAppender::Number(double value)
 {
-    m_out.append(nlohmann::json(value).dump());
+    AppendJsonNumber(m_out, value);
 }
 
 void JsonAppender::NumberOrNull(const std::optional<double>& value)
@@ -63,28 +64,13 @@ void JsonAppender::StringObject(std::span<const std::string> prefixes, std::span
 
 void JsonAppender::NumberObject(std::span<const std::string> prefixes, std::span<const std::optional<double>> numbers)
 {
-    // One dump of an array writes each number exactly as a dump of the number alone, for the
-    // cost of one text instead of one a number.
-    m_numbers.get_ref<nlohmann::json::array_t&>().resize(numbers.size());
-    for (std::size_t i = 0; i < numbers.size(); ++i)
-    {
-        if (numbers[i])
-            m_numbers[i] = *numbers[i];
-        else
-            m_numbers[i] = nullptr;
-    }
-    const std::string array = m_numbers.dump();
-    // Between "[" and "]", the numbers one after the other; none of them holds a comma.
-    std::string_view rest = std::string_view(array).substr(1, array.size() - 2);
     Raw('{');
     for (std::size_t i = 0; i < numbers.size(); ++i)
     {
         if (i > 0)
             Raw(',');
         Raw(prefixes[i]);
-        const std::size_t comma = std::min(rest.find(','), rest.size());
-        Raw(rest.substr(0, comma));
-        rest.remove_prefix(std::min(comma + 1, rest.size()));
+        NumberOrNull(numbers[i]);
     }
     Raw('}');
 }

@@ -2,8 +2,6 @@
 
 #include "cli/Calculation.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -36,7 +34,6 @@ public:
 
 private:
     std::string& m_out;
-    nlohmann::json m_numbers = nlohmann::json::array();
 };
 
 // "name": with the name escaped, made once for a member that many lines repeat.
