@@ -15,6 +15,9 @@
 #include "cli/TextMatch.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -51,35 +54,42 @@ DesignPieces PiecesOf(const BatchColumns& columns)
     return pieces;
 }
 
-std::string Where(std::size_t line, std::string_view column)
+void AppendWhere(std::string& out, std::size_t line, std::string_view column)
 {
-    std::string text = "line " + std::to_string(line) + ", column ";
-    text += column;
-    return text;
+    out += "line ";
+    std::array<char, std::numeric_limits<std::size_t>::digits10 + 1> digits{};
+    out.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), line).ptr);
+    out += ", column ";
+    out += column;
 }
 
 std::string Located(std::size_t line, std::string_view column, std::string_view message)
 {
-    std::string text = Where(line, column);
+    std::string text;
+    AppendWhere(text, line, column);
     text += ": ";
     text += message;
     return text;
 }
 
-RowOutcome CalculateRow(const BatchColumns& columns, const CsvRecord& record)
+// Fills outcome, whose strings keep their room from row to row.
+void CalculateRow(const BatchColumns& columns, const CsvRecord& record, RowOutcome& outcome)
 {
-    RowOutcome outcome;
+    outcome.result.reset();
+    outcome.design.reset();
+    outcome.error.clear();
+    outcome.warning.clear();
     if (!record.error.empty())
     {
         outcome.error = record.error;
-        return outcome;
+        return;
     }
     if (record.fields.size() != columns.names.size())
     {
         outcome.error = "line " + std::to_string(record.line) + ": " + std::to_string(record.fields.size()) +
                         (record.fields.size() == 1 ? " field" : " fields") + " where the header has " +
                         std::to_string(columns.names.size());
-        return outcome;
+        return;
     }
 
     CalculationRequest request;
@@ -91,20 +101,20 @@ RowOutcome CalculateRow(const BatchColumns& columns, const CsvRecord& record)
         if (std::optional<std::string> problem = SetInput(request, *columns.inputs[i], record.fields[i]))
         {
             outcome.error = Located(record.line, InputName(*columns.inputs[i]), *problem);
-            return outcome;
+            return;
         }
     }
 
     if (std::optional<std::string> problem = DesignProblem(request, InputSpelling::Column))
     {
         outcome.error = "line " + std::to_string(record.line) + ": " + *problem;
-        return outcome;
+        return;
     }
     std::string heatFlowText;
     if (std::optional<std::string> problem = ApplyHeatOutput(request, heatFlowText, InputSpelling::Column))
     {
         outcome.error = "line " + std::to_string(record.line) + ": " + *problem;
-        return outcome;
+        return;
     }
 
     outcome.result = Calculate(request);
@@ -114,10 +124,9 @@ RowOutcome CalculateRow(const BatchColumns& columns, const CsvRecord& record)
     {
         if (!outcome.warning.empty())
             outcome.warning += "; ";
-        outcome.warning += WarningText(warning, Where(record.line, kFieldKeys[warning.field]), request,
-                                       outcome.result->record, InputSpelling::Column);
+        AppendWhere(outcome.warning, record.line, kFieldKeys[warning.field]);
+        AppendWarningText(outcome.warning, warning, request, outcome.result->record, InputSpelling::Column);
     }
-    return outcome;
 }
 
 std::string_view CellOrEmpty(const CsvRecord& record, std::size_t column)
@@ -289,12 +298,12 @@ private:
     // Appends the output of one data row; true when the row failed.
     bool AppendRow(const CsvRecord& record, std::size_t row)
     {
-        const RowOutcome outcome = CalculateRow(m_columns, record);
+        CalculateRow(m_columns, record, m_outcome);
         if (m_format == BatchFormat::Csv)
-            AppendCsvRow(m_out, m_columns, m_pieces, record, outcome, m_separator);
+            AppendCsvRow(m_out, m_columns, m_pieces, record, m_outcome, m_separator);
         else
-            m_jsonWriter.Append(record, row, outcome);
-        return !outcome.error.empty();
+            m_jsonWriter.Append(record, row, m_outcome);
+        return !m_outcome.error.empty();
     }
 
     const BatchColumns& m_columns;
@@ -304,6 +313,7 @@ private:
     std::string m_out;
     JsonRowWriter m_jsonWriter;
     CsvRecord m_record;
+    RowOutcome m_outcome;
 };
 
 bool Write(std::ostream& output, const std::string& bytes)

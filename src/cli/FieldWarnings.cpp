@@ -12,24 +12,39 @@ namespace
 constexpr std::string_view kTemperatureRange = "0 to 100 °C";
 
 // "(add --litres)" or "(set litres to 1)" to switch on; "(drop --litres)" or "(set litres to 0)" to switch off.
-std::string SwitchHint(Input input, int current, InputSpelling spelling)
+void AppendSwitchHint(std::string& out, Input input, int current, InputSpelling spelling)
 {
     if (spelling == InputSpelling::Column)
-        return "(set " + std::string(InputName(input)) + (current != 0 ? " to 0)" : " to 1)");
-    return (current != 0 ? "(drop " : "(add ") + OptionName(input) + ")";
+    {
+        out += "(set ";
+        out += InputName(input);
+        out += current != 0 ? " to 0)" : " to 1)";
+        return;
+    }
+    out += current != 0 ? "(drop " : "(add ";
+    out += OptionName(input);
+    out += ')';
 }
 
 // A flag makes the field a result, or the mode computes it whatever the flags say.
-std::string WhyNotRead(std::size_t field, const CalculationRequest& request, InputSpelling spelling)
+void AppendWhyNotRead(std::string& out, std::size_t field, const CalculationRequest& request, InputSpelling spelling)
 {
     if (FieldsReadFor(request.mode, request.round, request.litres == 0 ? 1 : 0)[field])
-        return std::string(request.litres != 0 ? "the flow is entered in l/s " : "the flow is entered in m³/h ") +
-               SwitchHint(Input::Litres, request.litres, spelling);
+    {
+        out += request.litres != 0 ? "the flow is entered in l/s " : "the flow is entered in m³/h ";
+        AppendSwitchHint(out, Input::Litres, request.litres, spelling);
+        return;
+    }
     if (FieldsReadFor(request.mode, request.round == 0 ? 1 : 0, request.litres)[field])
-        return std::string(request.round != 0 ? "the cross-section is a round pipe given by its diameter "
-                                              : "the cross-section is a duct given by its two sides ") +
-               SwitchHint(Input::Round, request.round, spelling);
-    return "the " + std::string(kModeNames[static_cast<std::size_t>(request.mode)]) + " mode computes it";
+    {
+        out += request.round != 0 ? "the cross-section is a round pipe given by its diameter "
+                                  : "the cross-section is a duct given by its two sides ";
+        AppendSwitchHint(out, Input::Round, request.round, spelling);
+        return;
+    }
+    out += "the ";
+    out += kModeNames[static_cast<std::size_t>(request.mode)];
+    out += " mode computes it";
 }
 
 bool DropsSign(std::string_view text, const DecimalScan& scan)
@@ -94,26 +109,33 @@ std::vector<FieldWarning> FieldWarnings(const CalculationRequest& request, const
     return warnings;
 }
 
+void AppendWarningText(std::string& out, const FieldWarning& warning, const CalculationRequest& request,
+                       const CSizingRecord& record, InputSpelling spelling)
+{
+    switch (warning.kind)
+    {
+    case FieldWarningKind::NoNumber:
+        out += ": " + QuotedText(warning.text) + " holds no number and reads as 0";
+        break;
+    case FieldWarningKind::TextAfterNumber:
+        out += ": " + QuotedText(warning.text) + " is read as ";
+        out += TrimBlanks(warning.text.substr(0, ScanDecimalText(warning.text).end));
+        out += ", the rest is ignored";
+        break;
+    case FieldWarningKind::NotRead:
+        out += " is not read: ";
+        AppendWhyNotRead(out, warning.field, request, spelling);
+        break;
+    case FieldWarningKind::TemperatureChanged:
+        out += ": " + TemperatureChange(warning, record);
+        break;
+    }
+}
+
 std::string WarningText(const FieldWarning& warning, std::string_view fieldName, const CalculationRequest& request,
                         const CSizingRecord& record, InputSpelling spelling)
 {
     std::string message(fieldName);
-    switch (warning.kind)
-    {
-    case FieldWarningKind::NoNumber:
-        message += ": " + QuotedText(warning.text) + " holds no number and reads as 0";
-        break;
-    case FieldWarningKind::TextAfterNumber:
-        message += ": " + QuotedText(warning.text) + " is read as ";
-        message += TrimBlanks(warning.text.substr(0, ScanDecimalText(warning.text).end));
-        message += ", the rest is ignored";
-        break;
-    case FieldWarningKind::NotRead:
-        message += " is not read: " + WhyNotRead(warning.field, request, spelling);
-        break;
-    case FieldWarningKind::TemperatureChanged:
-        message += ": " + TemperatureChange(warning, record);
-        break;
-    }
+    AppendWarningText(message, warning, request, record, spelling);
     return message;
 }

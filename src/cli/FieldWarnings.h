@@ -42,3 +42,7 @@ enum class InputSpelling
 // "--flow-ls is not read: the flow is entered in m³/h (add --litres)".
 std::string WarningText(const FieldWarning& warning, std::string_view fieldName, const CalculationRequest& request,
                         const CSizingRecord& record, InputSpelling spelling);
+
+// The same message without the field's name, appended to out: a batch writes many.
+void AppendWarningText(std::string& out, const FieldWarning& warning, const CalculationRequest& request,
+                       const CSizingRecord& record, InputSpelling spelling);

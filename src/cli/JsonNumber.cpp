@@ -2,11 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -38,6 +41,9 @@ constexpr std::array<double, kMaxExactPowerOfTen + 1> kPowersOfTen = [] {
     }
     return powers;
 }();
+
+// The stored bits of a double's significand, below its exponent.
+constexpr std::uint64_t kSignificandBits = (std::uint64_t{1} << (std::numeric_limits<double>::digits - 1)) - 1;
 
 // "d.dddddddddddddddde-308" and its end.
 constexpr std::size_t kShortestTextSize = 32;
@@ -98,13 +104,17 @@ std::optional<double> DistanceFromValue(const ShortestDigits& digits, double mag
 }
 
 // Half the gap to the neighbouring doubles, the smaller one below a power of two, in units of
-// the digits' last place.
+// the digits' last place. The next double up has the next bit pattern.
 double HalfGapInDigitUnits(const ShortestDigits& digits, double magnitude)
 {
-    int binaryExponent = 0;
-    const double fraction = std::frexp(magnitude, &binaryExponent);
-    const double gap = std::ldexp(1.0, binaryExponent - std::numeric_limits<double>::digits);
-    const double halfGap = fraction == 0.5 ? gap / 4 : gap / 2;
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &magnitude, sizeof bits);
+    double next = 0.0;
+    const std::uint64_t nextBits = bits + 1;
+    std::memcpy(&next, &nextBits, sizeof next);
+    const double gap = next - magnitude;
+    const bool powerOfTwo = (bits & kSignificandBits) == 0;
+    const double halfGap = powerOfTwo ? gap / 4 : gap / 2;
     return digits.exponent >= 0 ? halfGap / kPowersOfTen[static_cast<std::size_t>(digits.exponent)]
                                 : halfGap * kPowersOfTen[static_cast<std::size_t>(-digits.exponent)];
 }
@@ -126,53 +136,56 @@ std::optional<ShortestDigits> DigitsAsDumpWrites(double magnitude)
     return digits;
 }
 
-void AppendExponent(std::string& out, int exponent)
+// The longest layout: 17 digits, a point and "e-308".
+constexpr std::size_t kLaidOutSize = 32;
+
+char* WriteExponent(char* p, int exponent)
 {
-    out += exponent < 0 ? "e-" : "e+";
-    std::array<char, std::numeric_limits<int>::digits10 + 1> text{};
-    const char* end = std::to_chars(text.data(), text.data() + text.size(), std::abs(exponent)).ptr;
-    const auto length = static_cast<std::size_t>(end - text.data());
-    if (length < kExponentDigits)
-        out.append(kExponentDigits - length, '0');
-    out.append(text.data(), length);
+    *p++ = 'e';
+    *p++ = exponent < 0 ? '-' : '+';
+    const int magnitude = std::abs(exponent);
+    char digits[std::numeric_limits<int>::digits10 + 1];
+    const char* end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
+    for (auto length = end - digits; length < kExponentDigits; ++length)
+        *p++ = '0';
+    return std::copy(static_cast<const char*>(digits), end, p);
 }
 
 // The layout of dump: digits[000].0, dig.its, 0.[000]digits, d.igitse+xx.
-void AppendLaidOut(std::string& out, const ShortestDigits& digits)
+char* WriteLaidOut(char* p, const ShortestDigits& digits)
 {
-    const auto count = static_cast<std::size_t>(digits.count);
-    const std::string_view text(digits.text.data(), count);
+    const char* first = digits.text.data();
+    const char* last = first + digits.count;
     // Where the point goes, counted from the first digit.
     const int point = digits.count + digits.exponent;
     if (digits.count <= point && point <= kHighestFixedPosition)
     {
-        out += text;
-        out.append(static_cast<std::size_t>(digits.exponent), '0');
-        out += ".0";
+        p = std::copy(first, last, p);
+        p = std::fill_n(p, digits.exponent, '0');
+        *p++ = '.';
+        *p++ = '0';
+        return p;
     }
-    else if (0 < point && point <= kHighestFixedPosition)
+    if (0 < point && point <= kHighestFixedPosition)
     {
-        const auto wholeDigits = static_cast<std::size_t>(point);
-        out += text.substr(0, wholeDigits);
-        out += '.';
-        out += text.substr(wholeDigits);
+        p = std::copy(first, first + point, p);
+        *p++ = '.';
+        return std::copy(first + point, last, p);
     }
-    else if (kLowestFixedExponent < point && point <= 0)
+    if (kLowestFixedExponent < point && point <= 0)
     {
-        out += "0.";
-        out.append(static_cast<std::size_t>(-point), '0');
-        out += text;
+        *p++ = '0';
+        *p++ = '.';
+        p = std::fill_n(p, -point, '0');
+        return std::copy(first, last, p);
     }
-    else
+    *p++ = *first;
+    if (digits.count > 1)
     {
-        out += text.front();
-        if (count > 1)
-        {
-            out += '.';
-            out += text.substr(1);
-        }
-        AppendExponent(out, point - 1);
+        *p++ = '.';
+        p = std::copy(first + 1, last, p);
     }
+    return WriteExponent(p, point - 1);
 }
 } // namespace
 
@@ -182,9 +195,11 @@ void AppendJsonNumber(std::string& out, double value)
     {
         if (const std::optional<ShortestDigits> digits = DigitsAsDumpWrites(std::fabs(value)))
         {
+            char text[kLaidOutSize];
+            char* p = text;
             if (value < 0.0)
-                out += '-';
-            AppendLaidOut(out, *digits);
+                *p++ = '-';
+            out.append(text, WriteLaidOut(p, *digits));
             return;
         }
     }
