@@ -29,6 +29,10 @@ constexpr int kLowestFixedExponent = -4;
 constexpr int kHighestFixedPosition = std::numeric_limits<double>::digits10;
 constexpr int kExponentDigits = 2;
 
+// Below this a whole number, zero too, is written with all its digits and ".0": no shorter digits
+// read back as it, so they are dump's digits, and dump writes them in fixed form.
+constexpr double kWholeFixedLimit = 1e15;
+
 // The powers of ten that a double holds exactly.
 constexpr int kMaxExactPowerOfTen = 22;
 constexpr std::array<double, kMaxExactPowerOfTen + 1> kPowersOfTen = [] {
@@ -57,25 +61,29 @@ struct ShortestDigits
     int exponent = 0;
 };
 
+// From to_chars' "d.ddde±xx", or "de±xx" for a single digit.
 ShortestDigits ShortestOf(double magnitude)
 {
     char text[kShortestTextSize];
     const char* end = std::to_chars(text, text + kShortestTextSize, magnitude, std::chars_format::scientific).ptr;
     ShortestDigits digits;
-    const char* p = text;
-    for (; p != end && *p != 'e'; ++p)
+    digits.text[0] = text[0];
+    digits.value = static_cast<std::uint64_t>(text[0] - '0');
+    digits.count = 1;
+    const char* p = text + 1;
+    if (*p == '.')
     {
-        if (*p == '.')
-            continue;
-        digits.text[static_cast<std::size_t>(digits.count++)] = *p;
-        digits.value = digits.value * 10 + static_cast<std::uint64_t>(*p - '0');
+        for (++p; *p != 'e'; ++p)
+        {
+            digits.text[static_cast<std::size_t>(digits.count++)] = *p;
+            digits.value = digits.value * 10 + static_cast<std::uint64_t>(*p - '0');
+        }
     }
-    ++p;
-    if (*p == '+')
-        ++p;
+    const bool negative = p[1] == '-';
     int leadExponent = 0;
-    std::from_chars(p, end, leadExponent);
-    digits.exponent = leadExponent - digits.count + 1;
+    for (p += 2; p != end; ++p)
+        leadExponent = leadExponent * 10 + (*p - '0');
+    digits.exponent = (negative ? -leadExponent : leadExponent) - digits.count + 1;
     return digits;
 }
 
@@ -191,17 +199,28 @@ char* WriteLaidOut(char* p, const ShortestDigits& digits)
 
 void AppendJsonNumber(std::string& out, double value)
 {
-    if (std::isfinite(value) && value != 0.0)
+    if (!std::isfinite(value))
     {
-        if (const std::optional<ShortestDigits> digits = DigitsAsDumpWrites(std::fabs(value)))
-        {
-            char text[kLaidOutSize];
-            char* p = text;
-            if (value < 0.0)
-                *p++ = '-';
-            out.append(text, WriteLaidOut(p, *digits));
-            return;
-        }
+        out += nlohmann::json(value).dump();
+        return;
+    }
+    const double magnitude = std::fabs(value);
+    char text[kLaidOutSize];
+    char* p = text;
+    if (std::signbit(value))
+        *p++ = '-';
+    if (magnitude < kWholeFixedLimit && magnitude == std::floor(magnitude))
+    {
+        p = std::to_chars(p, text + kLaidOutSize, static_cast<std::uint64_t>(magnitude)).ptr;
+        *p++ = '.';
+        *p++ = '0';
+        out.append(text, p);
+        return;
+    }
+    if (const std::optional<ShortestDigits> digits = DigitsAsDumpWrites(magnitude))
+    {
+        out.append(text, WriteLaidOut(p, *digits));
+        return;
     }
     out += nlohmann::json(value).dump();
 }
