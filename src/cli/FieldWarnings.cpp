@@ -98,7 +98,8 @@ std::vector<FieldWarning> FieldWarnings(const CalculationRequest& request, const
             warnings.push_back({field, text, FieldWarningKind::NotRead});
             continue;
         }
-        const DecimalScan scan = ScanDecimalText(text);
+        // Only the temperature's warning needs the number's value.
+        const DecimalScan scan = field == FieldTemperature ? ScanDecimalText(text) : ScanDecimalSpan(text);
         if (scan.begin == scan.end)
             warnings.push_back({field, text, FieldWarningKind::NoNumber});
         else if (!IsBlank(text.substr(scan.end)))
@@ -119,7 +120,7 @@ void AppendWarningText(std::string& out, const FieldWarning& warning, const Calc
         break;
     case FieldWarningKind::TextAfterNumber:
         out += ": " + QuotedText(warning.text) + " is read as ";
-        out += TrimBlanks(warning.text.substr(0, ScanDecimalText(warning.text).end));
+        out += TrimBlanks(warning.text.substr(0, ScanDecimalSpan(warning.text).end));
         out += ", the rest is ignored";
         break;
     case FieldWarningKind::NotRead:

@@ -1,5 +1,7 @@
 #include "cli/JsonString.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -88,9 +90,17 @@ void AppendEscapedControl(std::string& out, char c)
 }
 
 // Bytes that stand as they are: printable ASCII but the quote and the backslash.
+constexpr std::size_t kByteValues = 256;
+constexpr std::array<bool, kByteValues> kVerbatim = [] {
+    std::array<bool, kByteValues> verbatim{};
+    for (std::size_t byte = kFirstPrintable; byte < kFirstNonAscii; ++byte)
+        verbatim[byte] = byte != '"' && byte != '\\';
+    return verbatim;
+}();
+
 bool IsVerbatim(std::uint8_t byte)
 {
-    return byte >= kFirstPrintable && byte < kFirstNonAscii && byte != '"' && byte != '\\';
+    return kVerbatim[byte];
 }
 
 // Whether eight bytes at once all stand as they are, tested on the word they make: no byte
@@ -115,6 +125,19 @@ bool AllVerbatim(const char* bytes)
     std::memcpy(&word, bytes, sizeof word);
     return ((word & kHighBits) | HasByteBelow(word, kFirstPrintable) | HasByte(word, '"') | HasByte(word, '\\')) == 0;
 }
+
+// Where the run of bytes that stand as they are, from i on, ends.
+std::size_t VerbatimRunEnd(std::string_view text, std::size_t i)
+{
+    constexpr std::size_t kWord = sizeof(std::uint64_t);
+    while (i + 2 * kWord <= text.size() && AllVerbatim(text.data() + i) && AllVerbatim(text.data() + i + kWord))
+        i += 2 * kWord;
+    while (i + kWord <= text.size() && AllVerbatim(text.data() + i))
+        i += kWord;
+    while (i < text.size() && IsVerbatim(static_cast<std::uint8_t>(text[i])))
+        ++i;
+    return i;
+}
 } // namespace
 
 void AppendJsonString(std::string& out, std::string_view text)
@@ -123,19 +146,9 @@ void AppendJsonString(std::string& out, std::string_view text)
     // Bytes that stand as they are go out in runs, between the bytes that are written otherwise.
     std::size_t runStart = 0;
     std::size_t i = 0;
-    while (i < text.size())
+    while ((i = VerbatimRunEnd(text, i)) < text.size())
     {
-        if (i + sizeof(std::uint64_t) <= text.size() && AllVerbatim(text.data() + i))
-        {
-            i += sizeof(std::uint64_t);
-            continue;
-        }
         const auto byte = static_cast<std::uint8_t>(text[i]);
-        if (IsVerbatim(byte))
-        {
-            ++i;
-            continue;
-        }
         std::size_t illFormed = 0;
         if (byte >= kFirstNonAscii)
         {

@@ -58,7 +58,7 @@ double ConvertNumber(std::string_view number)
 }
 } // namespace
 
-DecimalScan ScanDecimalText(std::string_view text)
+DecimalScan ScanDecimalSpan(std::string_view text)
 {
     DecimalScan scan;
     const std::size_t nBegin = text.find_first_not_of(kWhiteSpace);
@@ -99,7 +99,14 @@ DecimalScan ScanDecimalText(std::string_view text)
 
     scan.begin = nBegin;
     scan.end = i;
-    scan.value = ConvertNumber(text.substr(nBegin, i - nBegin));
+    return scan;
+}
+
+DecimalScan ScanDecimalText(std::string_view text)
+{
+    DecimalScan scan = ScanDecimalSpan(text);
+    if (scan.begin < scan.end)
+        scan.value = ConvertNumber(text.substr(scan.begin, scan.end - scan.begin));
     return scan;
 }
 

@@ -21,6 +21,9 @@ struct DecimalScan
 // no infinity or not-a-number words. The process locale plays no part.
 DecimalScan ScanDecimalText(std::string_view text);
 
+// The span alone, with value 0, for a caller that needs only where the number lies.
+DecimalScan ScanDecimalSpan(std::string_view text);
+
 // Reads the magnitude of the leading decimal number of text and writes its normalised
 // form with nDecimals decimals to strText. The returned value keeps all its digits.
 double ReadDecimalText(std::string_view text, int nDecimals, std::string& strText);

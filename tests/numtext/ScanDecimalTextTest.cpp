@@ -33,6 +33,11 @@ TEST_P(ScanDecimalTextTable, FindsSpanAndSignedValue)
     EXPECT_EQ(std::signbit(scan.value), std::signbit(c.dValue));
     EXPECT_EQ(scan.begin, c.nBegin);
     EXPECT_EQ(scan.end, c.nEnd);
+
+    const DecimalScan span = ScanDecimalSpan(c.strInput);
+    EXPECT_EQ(span.begin, c.nBegin);
+    EXPECT_EQ(span.end, c.nEnd);
+    EXPECT_EQ(span.value, 0.0);
 }
 
 const double kInfinity = std::numeric_limits<double>::infinity();
