@@ -1,14 +1,16 @@
 #include "cli/JsonNumber.h"
 
+#include "numtext/ExactPowersOfTen.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -33,18 +35,8 @@ constexpr int kExponentDigits = 2;
 // read back as it, so they are dump's digits, and dump writes them in fixed form.
 constexpr double kWholeFixedLimit = 1e15;
 
-// The powers of ten that a double holds exactly.
-constexpr int kMaxExactPowerOfTen = 22;
-constexpr std::array<double, kMaxExactPowerOfTen + 1> kPowersOfTen = [] {
-    std::array<double, kMaxExactPowerOfTen + 1> powers{};
-    double power = 1.0;
-    for (double& entry : powers)
-    {
-        entry = power;
-        power *= 10.0;
-    }
-    return powers;
-}();
+// Up to here every whole number is a double.
+constexpr std::uint64_t kLargestExactWhole = std::uint64_t{1} << std::numeric_limits<double>::digits;
 
 // The stored bits of a double's significand, below its exponent.
 constexpr std::uint64_t kSignificandBits = (std::uint64_t{1} << (std::numeric_limits<double>::digits - 1)) - 1;
@@ -93,9 +85,9 @@ std::optional<double> DistanceFromValue(const ShortestDigits& digits, double mag
 {
     if (digits.exponent >= 0)
     {
-        if (digits.exponent > kMaxExactPowerOfTen || digits.value > (std::uint64_t{1} << 53))
+        if (digits.exponent > kMaxExactPowerOfTen || digits.value > kLargestExactWhole)
             return std::nullopt;
-        const double scale = kPowersOfTen[static_cast<std::size_t>(digits.exponent)];
+        const double scale = kExactPowersOfTen[static_cast<std::size_t>(digits.exponent)];
         const double high = static_cast<double>(digits.value) * scale;
         const double low = std::fma(static_cast<double>(digits.value), scale, -high);
         return ((high - magnitude) + low) / scale;
@@ -103,7 +95,7 @@ std::optional<double> DistanceFromValue(const ShortestDigits& digits, double mag
     if (-digits.exponent > kMaxExactPowerOfTen)
         return std::nullopt;
     // The value in units of the last place, exactly high + low, close to the digits' whole number.
-    const double scale = kPowersOfTen[static_cast<std::size_t>(-digits.exponent)];
+    const double scale = kExactPowersOfTen[static_cast<std::size_t>(-digits.exponent)];
     const double high = magnitude * scale;
     const double low = std::fma(magnitude, scale, -high);
     const double whole = std::floor(high);
@@ -123,14 +115,14 @@ double HalfGapInDigitUnits(const ShortestDigits& digits, double magnitude)
     const double gap = next - magnitude;
     const bool powerOfTwo = (bits & kSignificandBits) == 0;
     const double halfGap = powerOfTwo ? gap / 4 : gap / 2;
-    return digits.exponent >= 0 ? halfGap / kPowersOfTen[static_cast<std::size_t>(digits.exponent)]
-                                : halfGap * kPowersOfTen[static_cast<std::size_t>(-digits.exponent)];
+    return digits.exponent >= 0 ? halfGap / kExactPowersOfTen[static_cast<std::size_t>(digits.exponent)]
+                                : halfGap * kExactPowersOfTen[static_cast<std::size_t>(-digits.exponent)];
 }
 
 // The library's shortest digits where dump is sure to choose the same.
 std::optional<ShortestDigits> DigitsAsDumpWrites(double magnitude)
 {
-    if (!std::isnormal(magnitude) || magnitude > std::numeric_limits<double>::max() / kPowersOfTen.back())
+    if (!std::isnormal(magnitude) || magnitude > std::numeric_limits<double>::max() / kExactPowersOfTen.back())
         return std::nullopt;
     const ShortestDigits digits = ShortestOf(magnitude);
     const std::optional<double> distance = DistanceFromValue(digits, magnitude);

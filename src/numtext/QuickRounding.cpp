@@ -1,13 +1,12 @@
 #include "numtext/QuickRounding.h"
 
-#include <array>
+#include "numtext/ExactPowersOfTen.h"
+
 #include <cmath>
 #include <cstddef>
 
 namespace
 {
-// The powers of ten that a double holds exactly.
-constexpr int kMaxExactPowerOfTen = 22;
 // Below this every whole number is a double, so the whole part of a product is exact.
 constexpr double kMaxUnits = 0x1p52;
 
@@ -17,24 +16,13 @@ constexpr double kMaxUnits = 0x1p52;
 constexpr double kRelativeMargin = 1e-16;
 constexpr double kAbsoluteMargin = 0x1p-52;
 constexpr double kHalf = 0.5;
-
-constexpr std::array<double, kMaxExactPowerOfTen + 1> kPowersOfTen = [] {
-    std::array<double, kMaxExactPowerOfTen + 1> powers{};
-    double power = 1.0;
-    for (double& entry : powers)
-    {
-        entry = power;
-        power *= 10.0;
-    }
-    return powers;
-}();
 } // namespace
 
 std::optional<std::uint64_t> QuickRoundedUnits(double dMagnitude, int nPlaces)
 {
     if (nPlaces < 0 || nPlaces > kMaxExactPowerOfTen || !(dMagnitude >= 0.0))
         return std::nullopt;
-    const double dScale = kPowersOfTen[static_cast<std::size_t>(nPlaces)];
+    const double dScale = kExactPowersOfTen[static_cast<std::size_t>(nPlaces)];
     // The exact product is dHigh + dLow: the fused multiply-add gives what the rounding lost.
     const double dHigh = dMagnitude * dScale;
     if (!(dHigh < kMaxUnits))
