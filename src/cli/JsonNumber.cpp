@@ -25,6 +25,8 @@ namespace
 constexpr double kBoundMargin = 0x1p-59;
 // The relative error of the few roundings in measuring the digits' distance from the value.
 constexpr double kArithmeticMargin = 0x1p-50;
+// Half a unit of the digits' last place: past it, other digits of their length lie as near.
+constexpr double kHalfUnit = 0.5;
 
 // Fixed form from dump's lowest exponent to below its highest, else "d.ddde+xx".
 constexpr int kLowestFixedExponent = -4;
@@ -130,8 +132,7 @@ std::optional<ShortestDigits> DigitsAsDumpWrites(double magnitude)
         return std::nullopt;
     const double reach = std::fabs(*distance) * (1 + kArithmeticMargin) + static_cast<double>(digits.value) * kBoundMargin;
     const double halfGap = HalfGapInDigitUnits(digits, magnitude) * (1 - kArithmeticMargin);
-    // Past half a unit of the last place, other digits of the same length lie as near.
-    if (reach >= halfGap || reach >= 0.5)
+    if (reach >= halfGap || reach >= kHalfUnit)
         return std::nullopt;
     return digits;
 }
