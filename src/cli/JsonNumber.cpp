@@ -14,6 +14,7 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <string_view>
 
 namespace
 {
@@ -27,6 +28,9 @@ constexpr double kBoundMargin = 0x1p-59;
 constexpr double kArithmeticMargin = 0x1p-50;
 // Half a unit of the digits' last place: past it, other digits of their length lie as near.
 constexpr double kHalfUnit = 0.5;
+
+// dump writes a number that is not finite as null.
+constexpr std::string_view kNotFinite = "null";
 
 // Fixed form from dump's lowest exponent to below its highest, else "d.ddde+xx".
 constexpr int kLowestFixedExponent = -4;
@@ -55,7 +59,8 @@ struct ShortestDigits
     int exponent = 0;
 };
 
-// From to_chars' "d.ddde±xx", or "de±xx" for a single digit.
+// From to_chars' "d.ddde±xx", or "de±xx" for a single digit. Not numtext's ShortestDigitsOf:
+// its digits are a std::string, which needs an allocation for 16 and 17 digits, most numbers.
 ShortestDigits ShortestOf(double magnitude)
 {
     char text[kShortestTextSize];
@@ -194,7 +199,7 @@ void AppendJsonNumber(std::string& out, double value)
 {
     if (!std::isfinite(value))
     {
-        out += nlohmann::json(value).dump();
+        out += kNotFinite;
         return;
     }
     const double magnitude = std::fabs(value);

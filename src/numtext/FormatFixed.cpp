@@ -24,6 +24,18 @@ std::string NonFiniteText(double dValue)
     return strText;
 }
 
+// "-00.000" for the digits to be written into: the sign when negative, zeros up to the point
+// at nPoint, and a point with nPlaces zeros when there are decimals.
+std::string ZeroText(std::size_t nPoint, std::size_t nPlaces, bool bNegative)
+{
+    std::string strText(nPoint + (nPlaces > 0 ? 1 + nPlaces : 0), '0');
+    if (bNegative)
+        strText[0] = '-';
+    if (nPlaces > 0)
+        strText[nPoint] = '.';
+    return strText;
+}
+
 // nUnits of the last place written with nPlaces decimals and at least one integer digit.
 std::string TextOfUnits(std::uint64_t nUnits, int nPlaces, bool bNegative)
 {
@@ -33,12 +45,7 @@ std::string TextOfUnits(std::uint64_t nUnits, int nPlaces, bool bNegative)
     const auto nDecimals = static_cast<std::size_t>(nPlaces);
     const std::size_t nIntegerDigits = nDigits > nDecimals ? nDigits - nDecimals : 1;
     const std::size_t nPoint = (bNegative ? 1 : 0) + nIntegerDigits;
-
-    std::string strText(nPoint + (nDecimals > 0 ? 1 + nDecimals : 0), '0');
-    if (bNegative)
-        strText[0] = '-';
-    if (nDecimals > 0)
-        strText[nPoint] = '.';
+    std::string strText = ZeroText(nPoint, nDecimals, bNegative);
     // The digits fill the places from the last one up, across the point.
     std::size_t nPosition = strText.size();
     for (std::size_t i = nDigits; i > 0; --i)
@@ -93,13 +100,7 @@ std::string ExactText(double dValue, std::int64_t nPlaces)
     const bool bNegative = dValue < 0.0;
     const std::int64_t nIntegerDigits = nLeadPlace >= 0 ? nLeadPlace + 1 : 1;
     const std::int64_t nPoint = (bNegative ? 1 : 0) + nIntegerDigits;
-    const std::int64_t nLength = nPoint + (nPlaces > 0 ? 1 + nPlaces : 0);
-
-    std::string strText(static_cast<std::size_t>(nLength), '0');
-    if (bNegative)
-        strText[0] = '-';
-    if (nPlaces > 0)
-        strText[static_cast<std::size_t>(nPoint)] = '.';
+    std::string strText = ZeroText(static_cast<std::size_t>(nPoint), static_cast<std::size_t>(nPlaces), bNegative);
     for (std::int64_t i = 0; i < nDigits; ++i)
     {
         const std::int64_t nPlace = nLeadPlace - i;
