@@ -1,7 +1,7 @@
 // What the companion window recomputes after each calculation of the dialog and each key
 // typed into its own inputs.
 #include "dialog/companion/DesignSummary.h"
-#include "dialog/logic/Recalculation.h"
+#include "sizing/Recalculation.h"
 #include "physics/PressureGradient.h"
 #include "physics/WallMaterials.h"
 

@@ -1,7 +1,7 @@
 #include "cli/BatchColumns.h"
 
 #include "cli/BatchRunner.h"
-#include "cli/QuotedText.h"
+#include "formats/QuotedText.h"
 #include "cli/TextMatch.h"
 
 #include <array>

@@ -2,8 +2,8 @@
 
 #include "cli/BatchColumns.h"
 #include "cli/Calculation.h"
-#include "cli/CsvReader.h"
-#include "cli/CsvWriter.h"
+#include "formats/CsvReader.h"
+#include "formats/CsvWriter.h"
 #include "cli/DesignCalculation.h"
 #include "cli/DesignReport.h"
 #include "cli/FieldWarnings.h"
@@ -11,7 +11,7 @@
 #include "cli/OrderedPipeline.h"
 #include "cli/RecordBatch.h"
 #include "cli/Request.h"
-#include "cli/Separator.h"
+#include "formats/Separator.h"
 #include "cli/TextMatch.h"
 
 #include <algorithm>

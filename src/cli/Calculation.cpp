@@ -1,6 +1,6 @@
 #include "cli/Calculation.h"
 
-#include "dialog/logic/Recalculation.h"
+#include "sizing/Recalculation.h"
 #include "physics/WallMaterials.h"
 
 namespace

@@ -2,8 +2,8 @@
 
 #include "cli/Inputs.h"
 #include "cli/Request.h"
-#include "dialog/logic/Recalculation.h"
-#include "dialog/logic/SizingRecord.h"
+#include "sizing/Recalculation.h"
+#include "sizing/SizingRecord.h"
 
 #include <array>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "cli/CommandLine.h"
 
-#include "cli/QuotedText.h"
-#include "cli/Separator.h"
+#include "formats/QuotedText.h"
+#include "formats/Separator.h"
 #include "cli/Tool.h"
 #include "physics/WallMaterials.h"
 

@@ -1,7 +1,7 @@
 #include "cli/DesignCalculation.h"
 
 #include "design/DesignTexts.h"
-#include "dialog/logic/SizingRecord.h"
+#include "sizing/SizingRecord.h"
 
 namespace
 {

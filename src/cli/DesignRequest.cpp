@@ -1,6 +1,6 @@
 #include "cli/DesignRequest.h"
 
-#include "cli/QuotedText.h"
+#include "formats/QuotedText.h"
 #include "cli/TextMatch.h"
 #include "design/DesignNumber.h"
 

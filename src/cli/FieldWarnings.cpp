@@ -1,8 +1,8 @@
 #include "cli/FieldWarnings.h"
 
-#include "cli/QuotedText.h"
+#include "formats/QuotedText.h"
 #include "cli/TextMatch.h"
-#include "dialog/logic/FieldRoles.h"
+#include "sizing/FieldRoles.h"
 #include "numtext/ReadDecimalText.h"
 
 #include <cmath>

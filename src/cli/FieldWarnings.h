@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cli/Request.h"
-#include "dialog/logic/SizingRecord.h"
+#include "sizing/SizingRecord.h"
 
 #include <cstddef>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialog/logic/SizingFields.h"
+#include "sizing/SizingFields.h"
 
 #include <array>
 #include <cstddef>

@@ -1,7 +1,7 @@
 #include "cli/JsonReport.h"
 
-#include "cli/JsonNumber.h"
-#include "cli/JsonString.h"
+#include "formats/JsonNumber.h"
+#include "formats/JsonString.h"
 
 #include <algorithm>
 #include <array>

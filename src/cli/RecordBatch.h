@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/CsvReader.h"
+#include "formats/CsvReader.h"
 
 #include <cstddef>
 #include <cstdint>

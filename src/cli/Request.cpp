@@ -1,6 +1,6 @@
 #include "cli/Request.h"
 
-#include "cli/QuotedText.h"
+#include "formats/QuotedText.h"
 
 #include "cli/TextMatch.h"
 #include "physics/WallMaterials.h"

@@ -2,7 +2,7 @@
 
 #include "cli/DesignRequest.h"
 #include "cli/Inputs.h"
-#include "dialog/logic/StartState.h"
+#include "sizing/StartState.h"
 
 #include <array>
 #include <optional>

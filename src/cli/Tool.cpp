@@ -7,7 +7,7 @@
 #include "cli/DesignReport.h"
 #include "cli/FieldWarnings.h"
 #include "cli/JsonReport.h"
-#include "cli/QuotedText.h"
+#include "formats/QuotedText.h"
 #include "cli/TextReport.h"
 #include "design/StandardSeries.h"
 #include "numtext/ShortestText.h"

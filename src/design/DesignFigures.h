@@ -6,8 +6,8 @@
 #include "design/StandardSeries.h"
 #include "design/StandardSizes.h"
 #include "design/TargetGradient.h"
-#include "dialog/logic/Recalculation.h"
-#include "dialog/logic/SizingRecord.h"
+#include "sizing/Recalculation.h"
+#include "sizing/SizingRecord.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #include "design/DesignTexts.h"
 
-#include "dialog/logic/ExactFieldText.h"
-#include "dialog/logic/ResultTexts.h"
+#include "sizing/ExactFieldText.h"
+#include "sizing/ResultTexts.h"
 #include "numtext/FormatFixed.h"
 #include "numtext/ShortestText.h"
 #include "physics/PressureGradient.h"

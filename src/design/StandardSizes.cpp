@@ -1,7 +1,7 @@
 #include "design/StandardSizes.h"
 
-#include "dialog/logic/CrossSection.h"
-#include "dialog/logic/SizingRecord.h"
+#include "sizing/CrossSection.h"
+#include "sizing/SizingRecord.h"
 #include "numtext/FormatFixed.h"
 #include "numtext/ReadDecimalText.h"
 #include "physics/PressureGradient.h"

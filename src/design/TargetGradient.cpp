@@ -1,6 +1,6 @@
 #include "design/TargetGradient.h"
 
-#include "dialog/logic/CrossSection.h"
+#include "sizing/CrossSection.h"
 #include "physics/PressureGradient.h"
 
 #include <algorithm>

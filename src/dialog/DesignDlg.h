@@ -2,7 +2,7 @@
 
 #include "dialog/companion/DesignSummary.h"
 #include "dialog/companion/DesignTexts.h"
-#include "dialog/logic/SizingRecord.h"
+#include "sizing/SizingRecord.h"
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
 

@@ -2,7 +2,7 @@
 
 #include "controls/LinkLabel.h"
 #include "dialog/DesignDlg.h"
-#include "dialog/logic/SizingRecord.h"
+#include "sizing/SizingRecord.h"
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
 #include "platform/GdiObjects.h"

@@ -1,6 +1,6 @@
 #include "dialog/SizingTemplate.h"
 
-#include "dialog/logic/ControlIds.h"
+#include "dialog/ControlIds.h"
 
 #include <string_view>
 

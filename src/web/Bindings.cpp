@@ -2,10 +2,10 @@
 // JSON names, which are also the ids of the page's elements.
 #include "design/DesignNumber.h"
 #include "design/DesignTexts.h"
-#include "dialog/SizingResources.h"
-#include "dialog/logic/FieldRoles.h"
-#include "dialog/logic/Recalculation.h"
-#include "dialog/logic/SizingFields.h"
+#include "sizing/Banner.h"
+#include "sizing/FieldRoles.h"
+#include "sizing/Recalculation.h"
+#include "sizing/SizingFields.h"
 #include "numtext/Blanks.h"
 #include "physics/PressureGradient.h"
 #include "physics/WallMaterials.h"
@@ -26,7 +26,7 @@ namespace
 {
 using emscripten::val;
 
-// The edits by their role in FieldRoles (kRoleEditIds, kCaptionIds).
+// The edits by their role in FieldRoles (kRoleEditFields).
 constexpr std::array<const char*, 6> kRoleFieldNames = {"flow_m3h", "flow_ls", "velocity",
                                                         "side1",    "side2",   "diameter"};
 

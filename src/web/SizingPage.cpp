@@ -1,8 +1,8 @@
 #include "web/SizingPage.h"
 
 #include "design/DesignTexts.h"
-#include "dialog/SizingResources.h"
-#include "dialog/logic/StartState.h"
+#include "sizing/Banner.h"
+#include "sizing/StartState.h"
 #include "physics/PressureGradient.h"
 #include "physics/WallMaterials.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "design/DesignFigures.h"
-#include "dialog/logic/Recalculation.h"
-#include "dialog/logic/SizingRecord.h"
+#include "sizing/Recalculation.h"
+#include "sizing/SizingRecord.h"
 
 #include <optional>
 #include <string>

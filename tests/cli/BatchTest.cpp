@@ -1,6 +1,6 @@
 #include "ToolRun.h"
 
-#include "cli/CsvReader.h"
+#include "formats/CsvReader.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

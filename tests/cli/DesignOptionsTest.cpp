@@ -2,7 +2,7 @@
 // the listing of a series, and the usage errors of the new options.
 #include "ToolRun.h"
 
-#include "cli/CsvReader.h"
+#include "formats/CsvReader.h"
 #include "design/HeatOutput.h"
 
 #include <gtest/gtest.h>

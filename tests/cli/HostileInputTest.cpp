@@ -2,7 +2,7 @@
 // result in bounded memory, and every good row still comes out in its place.
 #include "ToolRun.h"
 
-#include "cli/CsvReader.h"
+#include "formats/CsvReader.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

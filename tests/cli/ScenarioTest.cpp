@@ -2,8 +2,8 @@
 // forms give the same twelve texts.
 #include "ToolRun.h"
 
-#include "cli/CsvReader.h"
-#include "cli/CsvWriter.h"
+#include "formats/CsvReader.h"
+#include "formats/CsvWriter.h"
 #include "cli/Inputs.h"
 
 #include <gtest/gtest.h>

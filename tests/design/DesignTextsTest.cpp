@@ -1,8 +1,8 @@
 // The German texts of the design figures, which talvoro-calc and the page both show.
 #include "design/DesignNumber.h"
 #include "design/DesignTexts.h"
-#include "dialog/logic/Recalculation.h"
-#include "dialog/logic/StartState.h"
+#include "sizing/Recalculation.h"
+#include "sizing/StartState.h"
 #include "numtext/ReadDecimalText.h"
 #include "physics/PressureGradient.h"
 

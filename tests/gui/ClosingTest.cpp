@@ -4,7 +4,7 @@
 #include "app/SizingApp.h"
 #include "dialog/SizingDlg.h"
 #include "dialog/SizingTemplate.h"
-#include "dialog/logic/ControlIds.h"
+#include "dialog/ControlIds.h"
 #include "platform/WinApp.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 #include "GuiTestSupport.h"
 
 #include "dialog/SizingDlg.h"
-#include "dialog/logic/ControlIds.h"
+#include "dialog/ControlIds.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -5,7 +5,7 @@
 
 #include "dialog/SizingDlg.h"
 #include "dialog/SizingResources.h"
-#include "dialog/logic/ControlIds.h"
+#include "dialog/ControlIds.h"
 #include "platform/DataExchange.h"
 #include "platform/DeviceContext.h"
 #include "platform/GdiObjects.h"

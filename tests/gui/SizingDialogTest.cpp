@@ -2,9 +2,9 @@
 #include "GuiTestSupport.h"
 
 #include "dialog/SizingDlg.h"
-#include "dialog/logic/ControlIds.h"
-#include "dialog/logic/Recalculation.h"
-#include "dialog/logic/StartState.h"
+#include "dialog/ControlIds.h"
+#include "sizing/Recalculation.h"
+#include "sizing/StartState.h"
 #include "physics/WallMaterials.h"
 
 #include <QAbstractButton>

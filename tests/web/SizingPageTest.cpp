@@ -2,7 +2,7 @@
 
 #include "design/DesignTexts.h"
 #include "design/HeatOutput.h"
-#include "dialog/logic/Recalculation.h"
+#include "sizing/Recalculation.h"
 #include "physics/PressureGradient.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "dialog/DesignIds.h"
 #include "dialog/SizingDlg.h"
 #include "dialog/companion/DesignLabels.h"
-#include "dialog/logic/ControlIds.h"
+#include "dialog/ControlIds.h"
 #include "platform/native/NativeWindow.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "dialog/companion/DesignSummary.h"
 
 #include "dialog/companion/DesignLabels.h"
-#include "dialog/logic/ExactFieldText.h"
+#include "sizing/ExactFieldText.h"
 
 #include <cstddef>
 #include <initializer_list>

@@ -5,8 +5,8 @@
 #include "design/StandardSizes.h"
 #include "design/TargetGradient.h"
 #include "dialog/companion/DesignLabels.h"
-#include "dialog/logic/NotZero.h"
-#include "dialog/logic/ResultTexts.h"
+#include "sizing/NotZero.h"
+#include "sizing/ResultTexts.h"
 #include "numtext/FormatFixed.h"
 #include "physics/PressureGradient.h"
 

@@ -3,7 +3,7 @@
 #include "design/HeatOutput.h"
 #include "design/StandardSeries.h"
 #include "dialog/companion/DesignInputs.h"
-#include "dialog/logic/SizingRecord.h"
+#include "sizing/SizingRecord.h"
 
 #include <array>
 #include <optional>

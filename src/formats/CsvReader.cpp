@@ -1,4 +1,4 @@
-#include "cli/CsvReader.h"
+#include "formats/CsvReader.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "dialog/logic/FieldRoles.h"
+#include "sizing/FieldRoles.h"
 
-#include "dialog/logic/SizingRecord.h"
+#include "sizing/SizingRecord.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #include "RecalculationCase.h"
 
-#include "dialog/logic/FieldRoles.h"
-#include "dialog/logic/StartState.h"
+#include "sizing/FieldRoles.h"
+#include "sizing/StartState.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,6 @@ TEST(StartState, RolesOfTheStartMode)
     const std::optional<FieldRoles> roles = FieldRolesFor(record.m_nMode, record.m_bRound, record.m_bLitres);
     ASSERT_TRUE(roles.has_value());
     EXPECT_EQ(roles->buttonText, "ENTER = Kanalseite und Ø berechnen");
-    EXPECT_EQ(kStartFocusField, IDC_FLOW_M3H);
-    EXPECT_FALSE(roles->readOnly[0]); // the start focus is on an input
+    EXPECT_FALSE(roles->readOnly[0]); // m³/h, where the dialog puts the focus, is an input
 }
 } // namespace

@@ -1,4 +1,4 @@
-#include "cli/QuotedText.h"
+#include "formats/QuotedText.h"
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "dialog/logic/StartState.h"
+#include "sizing/StartState.h"
 
 #include "numtext/FormatFixed.h"
 #include "physics/WallMaterials.h"

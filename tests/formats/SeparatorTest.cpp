@@ -1,4 +1,4 @@
-#include "cli/Separator.h"
+#include "formats/Separator.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // by changing each field's text in every combination of mode and flags.
 #include "RecalculationCase.h"
 
-#include "dialog/logic/FieldRoles.h"
+#include "sizing/FieldRoles.h"
 
 #include <gtest/gtest.h>
 

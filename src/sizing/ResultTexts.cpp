@@ -1,7 +1,7 @@
-#include "dialog/logic/ResultTexts.h"
+#include "sizing/ResultTexts.h"
 
-#include "dialog/logic/NotZero.h"
-#include "dialog/logic/SizingRecord.h"
+#include "sizing/NotZero.h"
+#include "sizing/SizingRecord.h"
 #include "numtext/FormatFixed.h"
 #include "physics/PressureGradient.h"
 

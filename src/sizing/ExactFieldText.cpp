@@ -1,4 +1,4 @@
-#include "dialog/logic/ExactFieldText.h"
+#include "sizing/ExactFieldText.h"
 
 #include "numtext/ShortestText.h"
 

@@ -1,7 +1,7 @@
 // The number writer against nlohmann::json's public dump, whose bytes it must keep: on the
 // edges of its layouts, and on doubles of every kind, next to short decimals above all, where
 // the shortest digits lie near the edge of the values that read back.
-#include "cli/JsonNumber.h"
+#include "formats/JsonNumber.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "cli/JsonString.h"
+#include "formats/JsonString.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "cli/CsvWriter.h"
+#include "formats/CsvWriter.h"
 
 #include <algorithm>
 

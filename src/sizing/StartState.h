@@ -1,7 +1,6 @@
 #pragma once
 
-#include "dialog/logic/ControlIds.h"
-#include "dialog/logic/SizingRecord.h"
+#include "sizing/SizingRecord.h"
 #include "physics/PressureGradient.h"
 
 // What the dialog shows and holds when it first opens, shared by the dialog's start-up
@@ -12,7 +11,6 @@ inline constexpr int kStartMaterial = 0; // "Blech, gefalzt"
 inline constexpr double kStartTemperature = 20.0;
 inline constexpr double kStartVelocity = 3.5;
 inline constexpr int kStartBanner = 1; // "IDB_1"
-inline constexpr int kStartFocusField = IDC_FLOW_M3H;
 
 // The record after the start-up has set its values and before its first calculation:
 // start mode and medium, both flags 0, temperature '20.0', velocity '3.50', every other

@@ -1,5 +1,5 @@
-#include "cli/CsvReader.h"
-#include "cli/CsvWriter.h"
+#include "formats/CsvReader.h"
+#include "formats/CsvWriter.h"
 
 #include <gtest/gtest.h>
 

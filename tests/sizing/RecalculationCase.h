@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialog/logic/Recalculation.h"
+#include "sizing/Recalculation.h"
 #include "physics/WallMaterials.h"
 
 #include <ostream>

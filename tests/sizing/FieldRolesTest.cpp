@@ -1,5 +1,5 @@
-#include "dialog/logic/FieldRoles.h"
-#include "dialog/logic/SizingRecord.h"
+#include "sizing/FieldRoles.h"
+#include "sizing/SizingRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -82,11 +82,5 @@ TEST(FieldRoles, NoRowForAModeOutsideTheThree)
 {
     for (int nMode : {-1, 3, 100})
         EXPECT_FALSE(FieldRolesFor(nMode, 0, 0).has_value()) << "mode " << nMode;
-}
-
-TEST(FieldRoles, OrdersFollowTheControlIdentifiers)
-{
-    EXPECT_EQ(kRoleEditIds, (std::array<int, 6>{395, 396, 397, 398, 399, 400}));
-    EXPECT_EQ(kCaptionIds, (std::array<int, 6>{388, 389, 390, 391, 392, 393}));
 }
 } // namespace

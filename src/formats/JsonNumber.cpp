@@ -1,4 +1,4 @@
-#include "cli/JsonNumber.h"
+#include "formats/JsonNumber.h"
 
 #include "numtext/ExactPowersOfTen.h"
 

@@ -1,7 +1,7 @@
 #include "RecalculationCase.h"
 #include "../numtext/BitPattern.h"
 
-#include "dialog/logic/ExactFieldText.h"
+#include "sizing/ExactFieldText.h"
 #include "numtext/FormatFixed.h"
 #include "numtext/ReadDecimalText.h"
 #include "physics/PressureGradient.h"

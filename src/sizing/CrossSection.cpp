@@ -1,4 +1,4 @@
-#include "dialog/logic/CrossSection.h"
+#include "sizing/CrossSection.h"
 
 #include <cmath>
 
