@@ -11,8 +11,10 @@
 
 namespace
 {
-constexpr std::array<std::string_view, 3> kSwitchOnTexts = {"1", "true", "yes"};
-constexpr std::array<std::string_view, 3> kSwitchOffTexts = {"0", "false", "no"};
+// German spreadsheets write "ja" and "nein".
+constexpr std::array<std::string_view, 4> kSwitchOnTexts = {"1", "true", "yes", "ja"};
+constexpr std::array<std::string_view, 4> kSwitchOffTexts = {"0", "false", "no", "nein"};
+constexpr std::string_view kSwitchHint = " is not a switch value; use 1, 0, true, false, yes, no, ja or nein";
 
 template <std::size_t N>
 std::optional<int> IndexIgnoringCase(const std::array<std::string_view, N>& names, std::string_view text)
@@ -127,7 +129,7 @@ std::optional<std::string> SetInput(CalculationRequest& request, Input input, st
             (input == Input::Round ? request.round : request.litres) = *on;
             return std::nullopt;
         }
-        return QuotedText(text) + " is not a switch value; use 1, 0, true, false, yes or no";
+        return QuotedText(text) + std::string(kSwitchHint);
     case Input::Details:
     case Input::Standard:
         if (const std::optional<int> on = ParseSwitch(trimmed))
@@ -135,7 +137,7 @@ std::optional<std::string> SetInput(CalculationRequest& request, Input input, st
             (input == Input::Details ? request.design.details : request.design.standard) = *on != 0;
             return std::nullopt;
         }
-        return QuotedText(text) + " is not a switch value; use 1, 0, true, false, yes or no";
+        return QuotedText(text) + std::string(kSwitchHint);
     case Input::PipeSeries:
         if (const std::optional<SeriesId> series = PipeSeriesByName(trimmed))
         {

@@ -7,6 +7,8 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -62,7 +64,11 @@ INSTANTIATE_TEST_SUITE_P(
                     ChoiceCase{Input::Litres, "TRUE", &CalculationRequest::litres, 1},
                     ChoiceCase{Input::Litres, "false", &CalculationRequest::litres, 0},
                     ChoiceCase{Input::Litres, " yes ", &CalculationRequest::litres, 1},
-                    ChoiceCase{Input::Round, "0", &CalculationRequest::round, 0}));
+                    ChoiceCase{Input::Round, "0", &CalculationRequest::round, 0},
+                    ChoiceCase{Input::Round, "ja", &CalculationRequest::round, 1},
+                    ChoiceCase{Input::Round, "NEIN", &CalculationRequest::round, 0},
+                    ChoiceCase{Input::Litres, " Ja ", &CalculationRequest::litres, 1},
+                    ChoiceCase{Input::Litres, "nein", &CalculationRequest::litres, 0}));
 
 struct RefusedCase
 {
@@ -103,8 +109,26 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{Input::Material, "Stahl verzinkt",
                     "unknown material 'Stahl verzinkt'; use an index from 0 to 10 or a name that --help lists"},
         RefusedCase{Input::Material, "", "unknown material ''; use an index from 0 to 10 or a name that --help lists"},
-        RefusedCase{Input::Round, "2", "'2' is not a switch value; use 1, 0, true, false, yes or no"},
-        RefusedCase{Input::Litres, "ja", "'ja' is not a switch value; use 1, 0, true, false, yes or no"}));
+        RefusedCase{Input::Round, "2", "'2' is not a switch value; use 1, 0, true, false, yes, no, ja or nein"},
+        RefusedCase{Input::Litres, "j", "'j' is not a switch value; use 1, 0, true, false, yes, no, ja or nein"},
+        RefusedCase{Input::Litres, "jein", "'jein' is not a switch value; use 1, 0, true, false, yes, no, ja or nein"},
+        RefusedCase{Input::Details, "nee", "'nee' is not a switch value; use 1, 0, true, false, yes, no, ja or nein"}));
+
+TEST(DesignSwitches, TakeTheValuesOfTheDialogSwitches)
+{
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"yes", true}, {"0", false}, {"Ja", true}, {"nein", false}, {"JA", true}, {" Nein ", false}};
+    for (const auto& [text, expected] : cases)
+    {
+        CalculationRequest request;
+        request.design.details = !expected;
+        request.design.standard = !expected;
+        EXPECT_EQ(SetInput(request, Input::Details, text), std::nullopt) << text;
+        EXPECT_EQ(SetInput(request, Input::Standard, text), std::nullopt) << text;
+        EXPECT_EQ(request.design.details, expected) << text;
+        EXPECT_EQ(request.design.standard, expected) << text;
+    }
+}
 
 TEST(FieldInputs, KeepTheirTextAsItStands)
 {
