@@ -36,13 +36,16 @@ constexpr std::string_view kBatchAndExamples = R"(
 Batch (--batch FILE, or - for standard input):
   CSV with a header naming any of the columns mode, round, litres, medium, material,
   temperature, flow_m3h, flow_ls, velocity, side1, side2, diameter; a blank cell or a
-  missing column keeps the start value, round and litres take 1/0, true/false or yes/no,
-  and any other column (an id, say) is passed through, except error, warning and out_*,
-  which the output adds. Fields are separated by ';' when the header holds a ';' and no
-  ',' outside quotes, else by ','; --separator sets ',', ';' or tab. Output: one row per
-  input row, in order, with the input's separator: the input's columns, out_temperature
-  ... out_diameter, out_duct_size, out_duct_gradient, out_pipe_size, out_pipe_gradient,
-  out_side_ratio, error, warning.
+  missing column keeps the start value, round and litres take 1/0, true/false, yes/no or
+  ja/nein, and any other column (an id, say) is passed through, except error, warning and
+  out_*, which the output adds; a header of which no column is read is refused, and a
+  column passed through whose name looks like a slip for a known one, or a caption of the
+  dialog such as "Volumenstrom", gets a warning. Fields are separated by ';' when the
+  header holds a ';' and no ',' outside quotes, else by ','; --separator sets ',', ';' or
+  tab. Output: one row per input row, in order, with the input's separator: the input's
+  columns, out_temperature ... out_diameter, out_duct_size, out_duct_gradient,
+  out_pipe_size, out_pipe_gradient, out_side_ratio, error, warning. With ';' the numbers
+  among the out_* cells have a decimal comma ("277,78"); --decimal-point keeps the point.
   With --json: one JSON object per line, with row, input, fields, results, values, and
   error or warning where they apply. Records longer than 1 MiB are reported as errors.
 
@@ -57,7 +60,8 @@ Design figures (options, and batch columns of the same names):
 Exit status:
   0  success (warnings included)
   1  at least one batch row failed, or input or output broke off
-  2  usage error: unknown option or value, missing value, unreadable file or header
+  2  usage error: unknown option or value, missing value, unreadable file or header,
+     a header of which no column is read
 
 Examples:
   talvoro-calc --mode flow --velocity 3,5 --side1 400 --side2 200
@@ -150,6 +154,15 @@ std::vector<std::string> ArgumentsForParsing(int argc, const char* const* argv, 
     std::reverse(arguments.begin(), arguments.end());
     return arguments;
 }
+// The arguments in the order given, which CLI11's own message reverses, and where to look.
+std::string NotExpectedMessage(const std::vector<std::string>& arguments)
+{
+    std::string message = arguments.size() == 1 ? "The following argument was not expected:"
+                                                : "The following arguments were not expected:";
+    for (const std::string& argument : arguments)
+        message += " " + argument;
+    return message + "; see talvoro-calc --help";
+}
 } // namespace
 
 std::variant<CommandLine, CommandLineExit> ParseCommandLine(int argc, const char* const* argv)
@@ -184,6 +197,9 @@ std::variant<CommandLine, CommandLineExit> ParseCommandLine(int argc, const char
         app.add_option("--separator", separatorName,
                        "field separator of the --batch CSV (default: from its header)")
             ->type_name(",|;|tab");
+    CLI::Option* decimalPoint =
+        app.add_flag("--decimal-point", commandLine.decimalPoint,
+                     "numbers of the --batch CSV output keep the decimal point where ';' separates the fields");
     std::string seriesName;
     CLI::Option* listSeries =
         app.add_option("--list-series", seriesName, "list a standard series: rect, round, steel or copper")
@@ -201,6 +217,10 @@ std::variant<CommandLine, CommandLineExit> ParseCommandLine(int argc, const char
     catch (const CLI::CallForVersion& version)
     {
         return CommandLineExit{kExitSuccess, std::string(version.what()) + "\n"};
+    }
+    catch (const CLI::ExtrasError&)
+    {
+        return CommandLineExit{kExitUsage, NotExpectedMessage(app.remaining())};
     }
     catch (const CLI::ParseError& error)
     {
@@ -240,6 +260,13 @@ std::variant<CommandLine, CommandLineExit> ParseCommandLine(int argc, const char
         if (!commandLine.separator)
             return CommandLineExit{kExitUsage, "--separator: unknown separator " + QuotedText(separatorName) +
                                                    "; use ',', ';' or tab"};
+    }
+    if (decimalPoint->count() > 0)
+    {
+        if (batch->count() == 0)
+            return CommandLineExit{kExitUsage, "--decimal-point needs --batch"};
+        if (commandLine.json)
+            return CommandLineExit{kExitUsage, "--decimal-point cannot be combined with --json"};
     }
     return commandLine;
 }

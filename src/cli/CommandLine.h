@@ -18,6 +18,7 @@ struct CommandLine
     bool json = false;
     std::optional<std::string> batch;
     std::optional<char> separator; // of the batch's CSV; none: chosen by its header
+    bool decimalPoint = false;     // numbers of the batch's CSV output keep the point after ';'
     std::optional<std::string> listSeries;
 };
 
