@@ -1,9 +1,11 @@
 #include "cli/BatchColumns.h"
 
 #include "cli/BatchRunner.h"
+#include "cli/Captions.h"
 #include "formats/QuotedText.h"
 #include "cli/TextMatch.h"
 
+#include <algorithm>
 #include <array>
 #include <unordered_map>
 
@@ -29,7 +31,29 @@ std::string ReservedMessage(std::string_view name, std::size_t column)
     return "column " + QuotedText(name) + " (column " + std::to_string(column + 1) +
            ") is reserved: the output adds its own error, warning and out_* columns; rename or remove it";
 }
+std::string PassedThroughWarning(std::string_view name, Input likely)
+{
+    return "column " + QuotedText(name) + " is passed through, not read (perhaps " +
+           std::string(InputName(likely)) + ")";
+}
 } // namespace
+
+bool BatchColumns::ReadsAny() const
+{
+    return std::any_of(inputs.begin(), inputs.end(), [](const std::optional<Input>& input) { return input.has_value(); });
+}
+
+std::string NoColumnReadMessage()
+{
+    std::string message = "no column of the header is read; the known columns are ";
+    for (std::size_t i = 0; i < kInputCount; ++i)
+    {
+        if (i > 0)
+            message += ", ";
+        message += kInputNames[i];
+    }
+    return message;
+}
 
 std::variant<BatchColumns, std::string> ReadBatchColumns(const std::vector<std::string_view>& header)
 {
@@ -53,6 +77,10 @@ std::variant<BatchColumns, std::string> ReadBatchColumns(const std::vector<std::
             if (column)
                 return TwiceMessage(InputName(*input), *column, i);
             column = i;
+        }
+        else if (const std::optional<Input> likely = LikelyInput(header[i]))
+        {
+            columns.warnings.push_back(PassedThroughWarning(header[i], *likely));
         }
         columns.names.emplace_back(header[i]);
         columns.inputs.push_back(input);

@@ -14,7 +14,14 @@ struct BatchColumns
 {
     std::vector<std::string> names;
     std::vector<std::optional<Input>> inputs;
+    // One for each column passed through whose name looks like a slip for an input's.
+    std::vector<std::string> warnings;
+
+    bool ReadsAny() const;
 };
+
+// What a header of which no column is read gets: the names it could have used.
+std::string NoColumnReadMessage();
 
 // The columns of a header, or what is wrong with it: a column named twice, by its name as
 // given or by the input it fills, would make a row ambiguous, and a column with a name of

@@ -4,6 +4,7 @@
 #include "cli/Calculation.h"
 #include "formats/CsvReader.h"
 #include "formats/CsvWriter.h"
+#include "formats/QuotedText.h"
 #include "cli/DesignCalculation.h"
 #include "cli/DesignReport.h"
 #include "cli/FieldWarnings.h"
@@ -72,8 +73,18 @@ std::string Located(std::size_t line, std::string_view column, std::string_view 
     return text;
 }
 
+std::string FieldCountMessage(const BatchColumns& columns, const CsvRecord& record, char separator)
+{
+    std::string message = "line " + std::to_string(record.line) + ": " + std::to_string(record.fields.size()) +
+                          (record.fields.size() == 1 ? " field" : " fields") + " where the header has " +
+                          std::to_string(columns.names.size());
+    if (const std::optional<char> other = SeparatorThatFits(columns.names, record.fields, separator))
+        message += "; perhaps --separator " + (*other == kTab ? SeparatorName(*other) : QuotedText(SeparatorName(*other)));
+    return message;
+}
+
 // Fills outcome, whose strings keep their room from row to row.
-void CalculateRow(const BatchColumns& columns, const CsvRecord& record, RowOutcome& outcome)
+void CalculateRow(const BatchColumns& columns, const CsvRecord& record, char separator, RowOutcome& outcome)
 {
     outcome.result.reset();
     outcome.design.reset();
@@ -86,9 +97,7 @@ void CalculateRow(const BatchColumns& columns, const CsvRecord& record, RowOutco
     }
     if (record.fields.size() != columns.names.size())
     {
-        outcome.error = "line " + std::to_string(record.line) + ": " + std::to_string(record.fields.size()) +
-                        (record.fields.size() == 1 ? " field" : " fields") + " where the header has " +
-                        std::to_string(columns.names.size());
+        outcome.error = FieldCountMessage(columns, record, separator);
         return;
     }
 
@@ -171,7 +180,8 @@ void AppendCsvHeader(std::string& out, const BatchColumns& columns, const Design
 }
 
 // The texts of a piece where the row asked for it, else empty cells.
-void AppendDesignCells(std::string& out, const DesignPieces& pieces, const RowOutcome& outcome, char separator)
+void AppendDesignCells(std::string& out, const DesignPieces& pieces, const RowOutcome& outcome, char separator,
+                       bool decimalComma)
 {
     for (std::size_t index = 0; index < kDesignPieceCount; ++index)
     {
@@ -182,7 +192,7 @@ void AppendDesignCells(std::string& out, const DesignPieces& pieces, const RowOu
         {
             for (const std::string& text : PieceTexts(*outcome.design, piece))
             {
-                AppendCsvField(out, text, separator);
+                AppendCsvNumberField(out, text, separator, decimalComma);
                 out += separator;
             }
         }
@@ -193,36 +203,43 @@ void AppendDesignCells(std::string& out, const DesignPieces& pieces, const RowOu
     }
 }
 
+// How the CSV output writes its cells.
+struct CsvStyle
+{
+    char separator = kComma;
+    bool decimalComma = false;
+};
+
 // The input's cells, padded or cut to the header's columns so that the output stays aligned.
 void AppendCsvRow(std::string& out, const BatchColumns& columns, const DesignPieces& pieces, const CsvRecord& record,
-                  const RowOutcome& outcome, char separator)
+                  const RowOutcome& outcome, const CsvStyle& style)
 {
     for (std::size_t i = 0; i < columns.names.size(); ++i)
     {
-        AppendCsvField(out, CellOrEmpty(record, i), separator);
-        out += separator;
+        AppendCsvField(out, CellOrEmpty(record, i), style.separator);
+        out += style.separator;
     }
     if (outcome.result)
     {
         for (const std::string_view text : FieldTextsOf(outcome.result->record))
         {
-            AppendCsvField(out, text, separator);
-            out += separator;
+            AppendCsvNumberField(out, text, style.separator, style.decimalComma);
+            out += style.separator;
         }
         for (const std::string_view text : ResultTexts(outcome.result->record))
         {
-            AppendCsvField(out, text, separator);
-            out += separator;
+            AppendCsvNumberField(out, text, style.separator, style.decimalComma);
+            out += style.separator;
         }
     }
     else
     {
-        out.append(kFieldCount + kResultCount, separator);
+        out.append(kFieldCount + kResultCount, style.separator);
     }
-    AppendDesignCells(out, pieces, outcome, separator);
-    AppendCsvField(out, outcome.error, separator);
-    out += separator;
-    AppendCsvField(out, outcome.warning, separator);
+    AppendDesignCells(out, pieces, outcome, style.separator, style.decimalComma);
+    AppendCsvField(out, outcome.error, style.separator);
+    out += style.separator;
+    AppendCsvField(out, outcome.warning, style.separator);
     out += '\n';
 }
 
@@ -273,8 +290,8 @@ private:
 class BatchFormatter
 {
 public:
-    BatchFormatter(const BatchColumns& columns, BatchFormat format, char separator)
-        : m_columns(columns), m_pieces(PiecesOf(columns)), m_format(format), m_separator(separator),
+    BatchFormatter(const BatchColumns& columns, BatchFormat format, const CsvStyle& style)
+        : m_columns(columns), m_pieces(PiecesOf(columns)), m_format(format), m_style(style),
           m_jsonWriter(columns, m_out)
     {
     }
@@ -298,9 +315,9 @@ private:
     // Appends the output of one data row; true when the row failed.
     bool AppendRow(const CsvRecord& record, std::size_t row)
     {
-        CalculateRow(m_columns, record, m_outcome);
+        CalculateRow(m_columns, record, m_style.separator, m_outcome);
         if (m_format == BatchFormat::Csv)
-            AppendCsvRow(m_out, m_columns, m_pieces, record, m_outcome, m_separator);
+            AppendCsvRow(m_out, m_columns, m_pieces, record, m_outcome, m_style);
         else
             m_jsonWriter.Append(record, row, m_outcome);
         return !m_outcome.error.empty();
@@ -309,7 +326,7 @@ private:
     const BatchColumns& m_columns;
     DesignPieces m_pieces;
     BatchFormat m_format;
-    char m_separator;
+    CsvStyle m_style;
     std::string m_out;
     JsonRowWriter m_jsonWriter;
     CsvRecord m_record;
@@ -324,13 +341,13 @@ bool Write(std::ostream& output, const std::string& bytes)
 
 // Reads the data rows into batches, has them calculated on every core and writes them in the
 // input's order; stops reading at the first write that fails.
-void RunRows(CsvReader& reader, const BatchColumns& columns, BatchFormat format, char separator,
+void RunRows(CsvReader& reader, const BatchColumns& columns, BatchFormat format, const CsvStyle& style,
              std::ostream& output, BatchSummary& summary)
 {
     const std::size_t workerCount = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMaxWorkers);
     std::vector<std::unique_ptr<BatchFormatter>> formatters;
     for (std::size_t i = 0; i < workerCount; ++i)
-        formatters.push_back(std::make_unique<BatchFormatter>(columns, format, separator));
+        formatters.push_back(std::make_unique<BatchFormatter>(columns, format, style));
 
     OrderedPipeline pipeline(
         workerCount, [&formatters](BatchJob& job, std::size_t worker) { formatters[worker]->Format(job); },
@@ -358,7 +375,8 @@ void RunRows(CsvReader& reader, const BatchColumns& columns, BatchFormat format,
 }
 } // namespace
 
-BatchSummary RunBatch(std::istream& input, std::ostream& output, BatchFormat format, std::optional<char> separator)
+BatchSummary RunBatch(std::istream& input, std::ostream& output, BatchFormat format, std::optional<char> separator,
+                      DecimalMark decimalMark, const BatchWarningSink& warn)
 {
     BatchSummary summary;
     CsvReader reader(input);
@@ -391,6 +409,15 @@ BatchSummary RunBatch(std::istream& input, std::ostream& output, BatchFormat for
         return summary;
     }
     const BatchColumns columns = std::get<BatchColumns>(std::move(header));
+    if (warn)
+        for (const std::string& warning : columns.warnings)
+            warn(warning);
+    // Such a run would give every row the start state's figures, which look like results.
+    if (!columns.ReadsAny())
+    {
+        summary.headerError = NoColumnReadMessage();
+        return summary;
+    }
 
     if (format == BatchFormat::Csv)
     {
@@ -398,8 +425,10 @@ BatchSummary RunBatch(std::istream& input, std::ostream& output, BatchFormat for
         AppendCsvHeader(header, columns, PiecesOf(columns), *separator);
         summary.outputFailed = !Write(output, header);
     }
+    // A spreadsheet that separates by ';' takes the comma for its decimal mark.
+    const CsvStyle style{*separator, *separator == kSemicolon && decimalMark == DecimalMark::OfSeparator};
     if (!summary.outputFailed)
-        RunRows(reader, columns, format, *separator, output, summary);
+        RunRows(reader, columns, format, style, output, summary);
     output.flush();
     summary.inputFailed = reader.ReadFailed();
     summary.outputFailed = summary.outputFailed || !output;

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <functional>
 
 enum class BatchFormat
 {
@@ -18,6 +19,14 @@ enum class BatchFormat
 inline constexpr std::string_view kOutputColumnPrefix = "out_";
 inline constexpr std::string_view kErrorColumn = "error";
 inline constexpr std::string_view kWarningColumn = "warning";
+
+// The decimal mark of the numbers in CSV output: a comma where ';' separates the fields, as
+// spreadsheets write such files, or always the point.
+enum class DecimalMark
+{
+    OfSeparator,
+    Point,
+};
 
 struct BatchSummary
 {
@@ -32,6 +41,9 @@ struct BatchSummary
 // input's order, as it goes: memory does not grow with the input's length. A row that
 // cannot be calculated gets its error and the run goes on; a write that fails ends it, and
 // nothing more is read. Rows are calculated on every core. Without a separator the header
-// chooses one (ChooseSeparator); CSV output has the input's separator.
+// chooses one (ChooseSeparator); CSV output has the input's separator, and its numeric out_*
+// cells the decimal mark that goes with it. The header's warnings go to warn before any row.
+using BatchWarningSink = std::function<void(std::string_view)>;
 BatchSummary RunBatch(std::istream& input, std::ostream& output, BatchFormat format,
-                      std::optional<char> separator = std::nullopt);
+                      std::optional<char> separator = std::nullopt, DecimalMark decimalMark = DecimalMark::OfSeparator,
+                      const BatchWarningSink& warn = {});

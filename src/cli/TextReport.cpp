@@ -1,5 +1,6 @@
 #include "cli/TextReport.h"
 
+#include "cli/Captions.h"
 #include "physics/WallMaterials.h"
 
 #include <string_view>
@@ -23,6 +24,12 @@ void AppendLine(std::string& out, std::string_view caption, std::string_view tex
     out += '\n';
 }
 
+void AppendInputLine(std::string& out, Input input, std::string_view text)
+{
+    const InputCaption& caption = CaptionOf(input);
+    AppendLine(out, caption.caption, text, caption.unit);
+}
+
 // A size and its gradient share a caption in the dialog; either may be empty.
 void AppendResultLine(std::string& out, std::string_view caption, std::string_view size, std::string_view gradient)
 {
@@ -38,15 +45,15 @@ std::string TextReport(const CalculationRequest& request, const CalculationResul
 {
     const CSizingRecord& r = result.record;
     std::string out;
-    AppendLine(out, "Medium", kMediumTexts[static_cast<std::size_t>(request.medium)]);
-    AppendLine(out, "Rohrart", kWallMaterialTexts[static_cast<std::size_t>(request.material)]);
-    AppendLine(out, "Temperatur des Mediums", r.m_strTemperature, "°C");
-    AppendLine(out, "Volumenstrom", r.m_strFlowM3h, "m³/h");
-    AppendLine(out, "Volumenstrom", r.m_strFlowLs, "l/s");
-    AppendLine(out, "Geschwindigkeit", r.m_strVelocity, "m/s");
-    AppendLine(out, "Kanalseite 1", r.m_strSide1, "mm");
-    AppendLine(out, "Kanalseite 2", r.m_strSide2, "mm");
-    AppendLine(out, "Durchmesser", r.m_strDiameter, "mm");
+    AppendInputLine(out, Input::Medium, kMediumTexts[static_cast<std::size_t>(request.medium)]);
+    AppendInputLine(out, Input::Material, kWallMaterialTexts[static_cast<std::size_t>(request.material)]);
+    AppendInputLine(out, Input::Temperature, r.m_strTemperature);
+    AppendInputLine(out, Input::FlowM3h, r.m_strFlowM3h);
+    AppendInputLine(out, Input::FlowLs, r.m_strFlowLs);
+    AppendInputLine(out, Input::Velocity, r.m_strVelocity);
+    AppendInputLine(out, Input::Side1, r.m_strSide1);
+    AppendInputLine(out, Input::Side2, r.m_strSide2);
+    AppendInputLine(out, Input::Diameter, r.m_strDiameter);
     AppendResultLine(out, "Druckgefälle Kanal", r.m_strDuctSize, r.m_strDuctGradient);
     AppendLine(out, "Kanal-Seitenverhältnis", r.m_strSideRatio);
     AppendResultLine(out, "Druckgefälle Rohr", r.m_strPipeSize, r.m_strPipeGradient);

@@ -94,7 +94,9 @@ int ListSeries(std::string_view name, bool json, std::ostream& out, std::ostream
 int RunBatchFrom(std::istream& input, const CommandLine& commandLine, std::ostream& out, std::ostream& err)
 {
     const BatchSummary summary =
-        RunBatch(input, out, commandLine.json ? BatchFormat::JsonLines : BatchFormat::Csv, commandLine.separator);
+        RunBatch(input, out, commandLine.json ? BatchFormat::JsonLines : BatchFormat::Csv, commandLine.separator,
+                 commandLine.decimalPoint ? DecimalMark::Point : DecimalMark::OfSeparator,
+                 [&err](std::string_view warning) { err << kPrefix << "warning: " << WithoutControlBytes(warning) << '\n'; });
     if (!summary.headerError.empty())
         return Fail(err, summary.headerError, kExitUsage);
     if (summary.outputFailed)

@@ -1,5 +1,6 @@
 #include "formats/Separator.h"
 
+#include <algorithm>
 #include <array>
 #include <sstream>
 
@@ -34,6 +35,15 @@ std::string HeaderError(std::string_view header, char separator)
     reader.Next(record);
     return record.error;
 }
+// The fields that a record of these fields, joined by another separator, splits into at c.
+template <typename Field>
+std::size_t FieldsAt(std::span<const Field> fields, char c)
+{
+    std::size_t count = 1;
+    for (const Field& field : fields)
+        count += static_cast<std::size_t>(std::count(field.begin(), field.end(), c));
+    return count;
+}
 } // namespace
 
 std::optional<char> SeparatorOfName(std::string_view name)
@@ -64,4 +74,21 @@ std::variant<char, std::string> ChooseSeparator(const CsvPreview& header)
         return other;
     return std::string("no separator fits: with '") + preferred + "': " + preferredError + "; with '" + other +
            "': " + otherError;
+}
+
+std::optional<char> SeparatorThatFits(std::span<const std::string> header, std::span<const std::string_view> row,
+                                      char separator)
+{
+    if (separator != kComma && separator != kSemicolon)
+        return std::nullopt;
+    const char other = separator == kComma ? kSemicolon : kComma;
+    const std::size_t headerFields = FieldsAt(header, other);
+    if (headerFields >= header.size() && headerFields == FieldsAt(row, other))
+        return other;
+    return std::nullopt;
+}
+
+std::string SeparatorName(char separator)
+{
+    return separator == kTab ? std::string(kTabName) : std::string(1, separator);
 }

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <map>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace
@@ -16,10 +19,11 @@ constexpr std::size_t kAddedColumns = 14; // twelve texts, error, warning
 constexpr std::size_t kErrorOffset = 12;
 constexpr std::size_t kWarningOffset = 13;
 
-std::vector<std::vector<std::string>> CsvRows(const std::string& text)
+std::vector<std::vector<std::string>> CsvRows(const std::string& text, char separator = ',')
 {
     std::istringstream in(text);
     CsvReader reader(in);
+    reader.SetSeparator(separator);
     CsvRecord record;
     std::vector<std::vector<std::string>> rows;
     while (reader.Next(record))
@@ -88,7 +92,7 @@ TEST(Batch, BadRowsInTheMiddleKeepEveryOtherRowInOrder)
         "",
         "line 3, column medium: unknown medium 'oil'; use air, water, Luft or Wasser",
         "",
-        "line 5, column round: 'maybe' is not a switch value; use 1, 0, true, false, yes or no",
+        "line 5, column round: 'maybe' is not a switch value; use 1, 0, true, false, yes, no, ja or nein",
         "line 6, column 13: text after the closing quote of a field",
         "line 7: 5 fields where the header has 7",
         "",
@@ -187,7 +191,7 @@ TEST(Batch, FieldsNotReadAndAChangedTemperatureAreWarnedInTheirRow)
 // Names that only resemble the output's are columns like any other.
 TEST(Batch, NamesLikeTheOutputsArePassedThrough)
 {
-    const ToolRun run = RunInProcess({"--batch", "-"}, "errors,out,output,warnings2\na,b,c,d\n");
+    const ToolRun run = RunInProcess({"--batch", "-"}, "errors,out,output,warnings2,velocity\na,b,c,d,3\n");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(CsvRows(run.out).at(1).at(3), "d");
 }
@@ -214,9 +218,9 @@ TEST(Batch, SemicolonCsvIsReadAndWrittenWithSemicolons)
     EXPECT_EQ(run.out, "id;mode;flow_m3h;velocity;side2;note;out_temperature;out_flow_m3h;out_flow_ls;out_velocity;"
                        "out_side1;out_side2;out_diameter;out_duct_size;out_duct_gradient;out_pipe_size;"
                        "out_pipe_gradient;out_side_ratio;error;warning\n"
-                       "R101;dimensions;1000;3,5;250;\"a;b\";20.0;1000;277.78;3.50;317;250;318;(317×250) mm;"
+                       "R101;dimensions;1000;3,5;250;\"a;b\";20,0;1000;277,78;3,50;317;250;318;(317×250) mm;"
                        "= 0.57 Pa/m;Ø318 mm;= 0.49 Pa/m;1:1.27;;\n"
-                       "R102;dimensions;640;3;200;c,d;20.0;640;177.78;3.00;296;200;275;(296×200) mm;= 0.52 Pa/m;"
+                       "R102;dimensions;640;3;200;c,d;20,0;640;177,78;3,00;296;200;275;(296×200) mm;= 0.52 Pa/m;"
                        "Ø275 mm;= 0.44 Pa/m;1:1.48;;\n");
 
     const std::vector<nlohmann::json> lines = JsonLines(RunInProcess({"--batch", "-", "--json"}, input).out);
@@ -233,10 +237,10 @@ TEST(Batch, TheSeparatorOptionOverridesTheHeader)
     EXPECT_TRUE(tabRow.starts_with("A\t3;5\t20.0\t0\t0.00\t3.00\t")) << tabRow;
 
     // Read with commas, the header is one column whose name holds a semicolon.
-    const ToolRun comma = RunInProcess({"--batch", "-", "--separator", ","}, "id;velocity\n\"A;3\"\n");
+    const ToolRun comma = RunInProcess({"--batch", "-", "--separator", ","}, "id;velocity,side2\n\"A;3\",200\n");
     ASSERT_EQ(comma.status, 0) << comma.err;
-    EXPECT_TRUE(comma.out.starts_with("id;velocity,out_temperature,")) << comma.out;
-    EXPECT_TRUE(comma.out.find("\nA;3,20.0,0,0.00,3.50,") != std::string::npos) << comma.out;
+    EXPECT_TRUE(comma.out.starts_with("id;velocity,side2,out_temperature,")) << comma.out;
+    EXPECT_TRUE(comma.out.find("\nA;3,200,20.0,0,0.00,3.50,0,200,") != std::string::npos) << comma.out;
 
     // Given, a separator that does not fit the header is not exchanged for another.
     const ToolRun semicolon = RunInProcess({"--batch", "-", "--separator", ";"}, "id,\"velocity\"x\n");
@@ -254,11 +258,16 @@ TEST(Batch, AHeaderAloneGivesNoRows)
     EXPECT_EQ(json.out, "");
 }
 
+constexpr std::string_view kNoColumnRead =
+    "no column of the header is read; the known columns are mode, round, litres, medium, material, temperature, "
+    "flow_m3h, flow_ls, velocity, side1, side2, diameter, details, standard, pipe_series, target_gradient, length, "
+    "zeta, heat_output, temperature_difference";
+
 struct HeaderCase
 {
     std::string name;
     std::string input;
-    std::string message;
+    std::string_view message;
 };
 
 void PrintTo(const HeaderCase& scenario, std::ostream* pStream)
@@ -279,7 +288,7 @@ TEST_P(BadHeader, StopsTheRunAsAUsageError)
             args.push_back(form);
         const ToolRun run = RunInProcess(args, GetParam().input);
         EXPECT_EQ(run.status, 2);
-        EXPECT_EQ(run.err, "talvoro-calc: " + GetParam().message + "\n");
+        EXPECT_EQ(run.err, "talvoro-calc: " + std::string(GetParam().message) + "\n");
         EXPECT_EQ(run.out, "");
     }
 }
@@ -304,6 +313,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "reserved: the output adds its own error, warning and out_* columns; rename or remove it"},
         HeaderCase{"output_prefix", "OUT_note\n", "malformed header: column 'OUT_note' (column 1) is reserved: the "
                    "output adds its own error, warning and out_* columns; rename or remove it"},
+        HeaderCase{"no_column_read", "id,note\nR1,x\n", kNoColumnRead},
+        HeaderCase{"data_for_a_header", "1000,3.5,250\n640,3,200\n", kNoColumnRead},
         HeaderCase{"too_long", std::string(kMaxRecordBytes + 1, 'x') + "\n1\n",
                    "malformed header: line 1: record longer than 1048576 bytes"}),
     [](const testing::TestParamInfo<HeaderCase>& info) { return info.param.name; });
@@ -333,5 +344,151 @@ TEST(Batch, BytesThatAreNotUtf8PassThroughCsvAndAreReplacedInJson)
     const ToolRun json = RunInProcess({"--batch", "-", "--json"}, input);
     EXPECT_EQ(json.status, 0);
     EXPECT_EQ(JsonLines(json.out).at(0).at("input").at("id"), "G\xEF\xBF\xBD" "eisen");
+}
+// A German spreadsheet's headings name no column; the run stops before a row of start values.
+TEST(Batch, CaptionsForAHeaderAreNamedAndTheRunStops)
+{
+    const ToolRun run = RunInProcess({"--batch", "-"}, "Volumenstrom;Geschwindigkeit;Kanalseite 2\n1000;3,5;250\n");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "talvoro-calc: warning: column 'Volumenstrom' is passed through, not read (perhaps flow_m3h)\n"
+                       "talvoro-calc: warning: column 'Geschwindigkeit' is passed through, not read (perhaps "
+                       "velocity)\n"
+                       "talvoro-calc: warning: column 'Kanalseite 2' is passed through, not read (perhaps side2)\n"
+                       "talvoro-calc: " +
+                           std::string(kNoColumnRead) + "\n");
+}
+
+struct SlipCase
+{
+    std::string header;
+    std::string warnings;
+};
+
+// Each column gets its warning once, however many rows follow, and is still passed through.
+TEST(Batch, AColumnPassedThroughThatLooksLikeASlipIsWarnedOnce)
+{
+    const SlipCase kCases[] = {
+        {"flwo_m3h,velocity,id", "column 'flwo_m3h' is passed through, not read (perhaps flow_m3h)\n"},
+        {"Volumenstrom [l/s],velocity,side 2",
+         "column 'Volumenstrom [l/s]' is passed through, not read (perhaps flow_ls)\n"
+         "column 'side 2' is passed through, not read (perhaps side2)\n"},
+        {"mdoe,velocity,Durchmesser",
+         "column 'mdoe' is passed through, not read (perhaps mode)\n"
+         "column 'Durchmesser' is passed through, not read (perhaps diameter)\n"},
+        {"id,velocity,note", ""},
+    };
+    for (const SlipCase& c : kCases)
+    {
+        for (const char* form : {"", "--json"})
+        {
+            std::vector<std::string> args = {"--batch", "-"};
+            if (*form)
+                args.push_back(form);
+            const ToolRun run = RunInProcess(args, c.header + "\na,3,b\nc,4,d\ne,5,f\n");
+            EXPECT_EQ(run.status, 0) << c.header;
+            std::string expected;
+            for (std::size_t start = 0; start < c.warnings.size();)
+            {
+                const std::size_t end = c.warnings.find('\n', start) + 1;
+                expected += "talvoro-calc: warning: " + c.warnings.substr(start, end - start);
+                start = end;
+            }
+            EXPECT_EQ(run.err, expected) << c.header << " " << form;
+        }
+        const std::vector<std::vector<std::string>> rows =
+            CsvRows(RunInProcess({"--batch", "-"}, c.header + "\na,3,b\n").out);
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[1][0], "a");
+        EXPECT_EQ(rows[1][3 + 3], "3.00") << "the velocity is read: " << c.header;
+        EXPECT_EQ(rows[1][3 + 1], "0") << "the flow is not: " << c.header;
+    }
+}
+
+struct FieldCountCase
+{
+    char separator; // given, else the header's ','
+    std::vector<std::string> args;
+    std::string input;
+    std::string error;
+};
+
+// A hint at the separator only where the other one reads the header and the row alike.
+TEST(Batch, AWrongNumberOfFieldsHintsAtTheSeparatorThatWouldFit)
+{
+    const FieldCountCase kCases[] = {
+        {',', {}, "velocity\n2,5\n", "line 2: 2 fields where the header has 1; perhaps --separator ';'"},
+        {',', {}, "velocity,side2\n\n2,5,250\n", "line 3: 3 fields where the header has 2"},
+        {',', {}, "velocity,side2\n3\n", "line 2: 1 field where the header has 2"},
+        {',', {}, "id,velocity,side2\nR1,3,250,\n", "line 2: 4 fields where the header has 3"},
+        {'\t', {"--separator", "tab"}, "id\tvelocity\nR1\t3\t5\n", "line 2: 3 fields where the header has 2"},
+    };
+    for (const FieldCountCase& c : kCases)
+    {
+        std::vector<std::string> args = {"--batch", "-"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const ToolRun run = RunInProcess(args, c.input);
+        EXPECT_EQ(run.status, c.error.empty() ? 0 : 1) << c.input;
+        const std::vector<std::vector<std::string>> rows = CsvRows(run.out, c.separator);
+        ASSERT_EQ(rows.size(), 2u) << c.input;
+        EXPECT_EQ(rows[1].at(rows[1].size() - 2), c.error) << c.input;
+    }
+}
+
+// With ';' the numbers among the texts get a decimal comma, as a German spreadsheet reads them;
+// the input's cells and the texts with units stay as they are.
+TEST(Batch, SemicolonOutputWritesItsNumbersWithADecimalComma)
+{
+    const std::string columns = "id,flow_m3h,velocity,side2,length,zeta";
+    const std::string row = "R1,2000,4.0,300,30,2.5";
+    const auto semicolons = [](std::string text)
+    {
+        std::replace(text.begin(), text.end(), ',', ';');
+        return text;
+    };
+    const ToolRun comma = RunInProcess({"--batch", "-"}, columns + "\n" + row + "\n");
+    const ToolRun semicolon = RunInProcess({"--batch", "-"}, semicolons(columns + "\n" + row + "\n"));
+    const ToolRun point =
+        RunInProcess({"--batch", "-", "--decimal-point"}, semicolons(columns + "\n" + row + "\n"));
+    ASSERT_EQ(comma.status, 0) << comma.err;
+    ASSERT_EQ(semicolon.status, 0) << semicolon.err;
+    ASSERT_EQ(point.status, 0) << point.err;
+    EXPECT_TRUE(semicolon.out.starts_with(semicolons(columns) + ";out_temperature;")) << semicolon.out;
+
+    const std::vector<std::vector<std::string>> commaRows = CsvRows(comma.out);
+    const std::vector<std::vector<std::string>> semicolonRows = CsvRows(semicolon.out, ';');
+    EXPECT_EQ(CsvRows(point.out, ';'), commaRows);
+    ASSERT_EQ(semicolonRows.size(), 2u);
+    ASSERT_EQ(semicolonRows[0], commaRows[0]);
+    const std::map<std::string, std::string> withComma = {
+        {"out_temperature", "20,0"}, {"out_flow_ls", "555,56"}, {"out_velocity", "4,00"}};
+    for (std::size_t i = 0; i < commaRows[0].size(); ++i)
+    {
+        const std::string& name = commaRows[0][i];
+        const auto changed = withComma.find(name);
+        EXPECT_EQ(semicolonRows[1][i], changed == withComma.end() ? commaRows[1][i] : changed->second) << name;
+    }
+    EXPECT_EQ(semicolonRows[1][2], "4.0") << "an input cell stays as given";
+    EXPECT_EQ(commaRows[1].at(6 + 7), "(463×300) mm");
+}
+
+// German switch values do what their English ones do.
+TEST(Batch, JaAndNeinAreSwitchValues)
+{
+    const ToolRun run = RunInProcess({"--batch", "-"}, "mode,round,litres,flow_ls,velocity,side1,side2,diameter\n"
+                                                       "flow,ja,nein,,3,400,200,100\n"
+                                                       "flow,1,0,,3,400,200,100\n"
+                                                       "velocity,Nein,JA,20,,400,200,100\n"
+                                                       "velocity,0,1,20,,400,200,100\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::vector<std::string>> rows = CsvRows(run.out);
+    ASSERT_EQ(rows.size(), 5u);
+    // The twelve texts; the warnings differ by the line they name.
+    for (const std::size_t german : {1u, 3u})
+        EXPECT_EQ(std::vector<std::string>(rows[german].begin() + 8, rows[german].begin() + 8 + 12),
+                  std::vector<std::string>(rows[german + 1].begin() + 8, rows[german + 1].begin() + 8 + 12));
+    EXPECT_NE(rows[1][8 + 4], "400") << "a round pipe is given by its diameter";
+    EXPECT_EQ(rows[3][8 + 4], "400");
+    EXPECT_EQ(rows[3][8 + 2], "20.00") << "the flow is given in l/s";
 }
 } // namespace

@@ -241,13 +241,13 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"L1", ""}, {"", "line 3: " + std::string(kTooLong)}, {"L3", ""}}},
         HostileCase{"quoted_field_of_100_MB_with_line_breaks",
                     [](std::ostream& out) {
-                        out << "id,note\nL1,a\nL2,\"";
+                        out << "id,velocity\nL1,3\nL2,\"";
                         for (std::size_t i = 0; i < kHugeLineBytes / kWriteBlockBytes; ++i)
                         {
                             WriteRepeated(out, 'q', kWriteBlockBytes - 1);
                             out << '\n';
                         }
-                        out << "\"\nL3,b\n";
+                        out << "\"\nL3,4\n";
                     },
                     1,
                     "1 of 3 rows failed",

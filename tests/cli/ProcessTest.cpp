@@ -43,8 +43,11 @@ TEST_P(UsageError, PrintsOneLineAndExitsWithTwo)
 INSTANTIATE_TEST_SUITE_P(
     Cli, UsageError,
     testing::Values(
-        UsageCase{"unknown_option", {"--speed", "3"}, "", "The following arguments were not expected: 3 --speed"},
-        UsageCase{"stray_argument", {"flow"}, "", "The following argument was not expected: flow"},
+        UsageCase{"unknown_option", {"--speed", "3"}, "",
+                  "The following arguments were not expected: --speed 3; see talvoro-calc --help"},
+        UsageCase{"stray_argument", {"flow"}, "", "The following argument was not expected: flow; see talvoro-calc --help"},
+        UsageCase{"stray_arguments_after_options", {"--mode", "flow", "a", "b", "--velocity", "3", "c"}, "",
+                  "The following arguments were not expected: a b c; see talvoro-calc --help"},
         UsageCase{"missing_value", {"--mode", "flow", "--velocity"}, "", "--velocity: 1 required X missing"},
         UsageCase{"missing_mode", {"--mode"}, "", "--mode: 1 required flow|velocity|dimensions missing"},
         UsageCase{"missing_file", {"--json", "--batch"}, "", "--batch: 1 required FILE missing"},
@@ -62,6 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"separator_unknown", {"--batch", "-", "--separator", "|"}, "id\n",
                   "--separator: unknown separator '|'; use ',', ';' or tab"},
         UsageCase{"separator_without_batch", {"--separator", ";"}, "", "--separator needs --batch"},
+        UsageCase{"decimal_point_without_batch", {"--decimal-point", "--velocity", "3"}, "", "--decimal-point needs --batch"},
+        UsageCase{"decimal_point_with_json", {"--batch", "-", "--json", "--decimal-point"}, "velocity\n1\n",
+                  "--decimal-point cannot be combined with --json"},
         UsageCase{"batch_file_missing", {"--batch", "/nonexistent/rooms.csv"}, "",
                   "--batch: cannot open '/nonexistent/rooms.csv': No such file or directory"},
         UsageCase{"batch_directory", {"--batch", "/"}, "", "--batch: cannot read '/': it is a directory"},
@@ -71,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"control_bytes_in_a_value", {"--mode", "area\n\x1b[2J"}, "",
                   "--mode: unknown mode 'area\\x0a\\x1b[2J'; use flow, velocity or dimensions"},
         UsageCase{"control_bytes_in_a_stray_argument", {"fl\row"}, "",
-                  "The following argument was not expected: fl\\x0dow"},
+                  "The following argument was not expected: fl\\x0dow; see talvoro-calc --help"},
         UsageCase{"control_bytes_in_a_header", {"--batch", "-"}, "\"a\nb\",\"a\nb\"\n",
                   "malformed header: column 'a\\x0ab' appears twice, as columns 1 and 2"}),
     [](const testing::TestParamInfo<UsageCase>& info) { return info.param.name; });
@@ -153,7 +159,7 @@ TEST(Process, AnOutputThatCannotBeWrittenIsAFailure)
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--mode", "flow"}, std::vector<std::string>{"--batch", "-"}})
     {
-        const ToolRun run = RunAsProcess(args, "id\n1\n", "/dev/full");
+        const ToolRun run = RunAsProcess(args, "velocity\n1\n", "/dev/full");
         EXPECT_EQ(run.status, 1) << args[0];
         EXPECT_EQ(run.err, "talvoro-calc: cannot write the output\n") << args[0];
     }

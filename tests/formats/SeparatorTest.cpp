@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 #include <variant>
 
 namespace
@@ -57,5 +60,37 @@ TEST(SeparatorNames, AreCommaSemicolonAndTab)
     EXPECT_EQ(SeparatorOfName("tab"), '\t');
     for (const char* other : {"", "\t", "TAB", ",,", "|", "comma"})
         EXPECT_EQ(SeparatorOfName(other), std::nullopt) << other;
+}
+struct FitCase
+{
+    std::vector<std::string> header;
+    std::vector<std::string_view> row;
+    char separator;
+    std::optional<char> fits;
+};
+
+TEST(SeparatorThatFits, IsTheOneUnderWhichHeaderAndRowAgree)
+{
+    const FitCase kCases[] = {
+        {{"velocity"}, {"2", "5"}, kComma, kSemicolon},              // "2,5" in a one-column file
+        {{"id;velocity"}, {"R1;3", "5"}, kComma, kSemicolon},        // a German file read with commas
+        {{"id,velocity"}, {"R1,3.5"}, kSemicolon, std::nullopt},     // one column each way
+        {{"id,velocity", "x"}, {"R1,3.5,7"}, kSemicolon, kComma},
+        {{"id", "velocity"}, {"R1", "3", "5"}, kComma, std::nullopt}, // ';' would make the header one column
+        {{"id", "velocity", "side2"}, {"R1", "3", "250", ""}, kComma, std::nullopt},
+        {{"velocity"}, {"2", "5;7"}, kComma, std::nullopt},          // ';' splits the row too
+        {{"velocity"}, {"2", "5"}, kSemicolon, kComma},
+        {{"id;velocity"}, {"R1", "3"}, kTab, std::nullopt},          // no hint for a tab
+        {{"id"}, {"R1", "3"}, kTab, std::nullopt},
+    };
+    for (const FitCase& c : kCases)
+        EXPECT_EQ(SeparatorThatFits(c.header, c.row, c.separator), c.fits)
+            << testing::PrintToString(c.header) << " " << testing::PrintToString(c.row);
+}
+
+TEST(SeparatorName, IsWhatTheOptionTakes)
+{
+    for (const char separator : {kComma, kSemicolon, kTab})
+        EXPECT_EQ(SeparatorOfName(SeparatorName(separator)), separator);
 }
 } // namespace
