@@ -10,8 +10,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHelpEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -156,5 +158,37 @@ TEST(SizingTemplate, ScreenReadersHearEachSwitchsShortcutAndTheBannersPurpose)
                 << described.nId;
         }
         EXPECT_EQ(SpokenName(Control(dlg, IDC_BANNER)), "Webseite des Herstellers öffnen");
+    });
+}
+
+TEST(SizingTemplate, EachSwitchShowsItsMeaningAndKeyUnderTheMouse)
+{
+    struct Tipped
+    {
+        int nId;
+        const char* tip;
+    };
+    const Tipped tips[] = {
+        {IDC_MODE_FLOW, "Volumenstrom berechnen (Alt+1)"},
+        {IDC_MODE_VELOCITY, "Geschwindigkeit berechnen (Alt+2)"},
+        {IDC_MODE_DIMENSIONS, "Kanalseite 1 und Durchmesser berechnen (Alt+3)"},
+        {IDC_LITRES, "Volumenstrom in l/s eingeben (Alt+L)"},
+        {IDC_ROUND, "Rundrohr mit Durchmesser statt Kanal (Alt+R)"},
+    };
+    CSizingDlg dlg;
+    RunModal(dlg, [&](QDialog&) {
+        for (const Tipped& tipped : tips)
+        {
+            QWidget* pSwitch = Control(dlg, tipped.nId);
+            const QPoint centre = pSwitch->rect().center();
+            QHelpEvent hover(QEvent::ToolTip, centre, pSwitch->mapToGlobal(centre));
+            QApplication::sendEvent(pSwitch, &hover);
+            EXPECT_TRUE(QToolTip::isVisible()) << tipped.nId;
+            EXPECT_EQ(QToolTip::text(), QString::fromUtf8(tipped.tip)) << tipped.nId;
+            QToolTip::hideText();
+        }
+        // The other controls have captions of their own and no tip.
+        for (const int nId : {IDC_FLOW_M3H, IDC_CALC, IDC_EXIT, IDC_MEDIUM})
+            EXPECT_EQ(Control(dlg, nId)->toolTip(), QString()) << nId;
     });
 }

@@ -178,6 +178,9 @@ void DialogWindow::SetShortcuts(std::span<const ControlShortcut> shortcuts)
         pButton->setShortcut(keys);
         // Qt tells a screen reader the shortcut of a push button, not that of a box or a radio button.
         pButton->setAccessibleDescription(FromUtf8(kShortcutDescription) + keys.toString(QKeySequence::NativeText));
+        // A box or radio button without a caption of its own says under the mouse what it does and which key does it.
+        if (!pButton->accessibleName().isEmpty())
+            pButton->setToolTip(pButton->accessibleName() + " (" + keys.toString(QKeySequence::NativeText) + ")");
         m_shortcuts.push_back(keys);
     }
 }
