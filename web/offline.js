@@ -11,7 +11,7 @@ const PAGE_FILES = [
   "talvoro.js",
   "talvoro.wasm",
   "talvoro.png",
-  "help/index.txt",
+  "help.txt",
   "banner/IDB_1.png",
   "banner/IDB_2.png",
   "banner/IDB_3.png",

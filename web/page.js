@@ -13,8 +13,7 @@ const OUTPUT_PREFIX = "out_";
 const WATER = 1;
 const START_FIELD = "flow_m3h";
 const BANNER_FOLDER = "banner/";
-const HELP_FILE = "help/index.txt";
-const LIMIT_MESSAGE = "Geben Sie bitte nicht mehr als %1 Zeichen ein.";
+const HELP_FILE = "help.txt";
 const LINE_BREAKS = /[\r\n]/g;
 
 function byId(id) {
@@ -72,7 +71,6 @@ class SizingPageView {
     this.page = page;
     this.lastField = byId(START_FIELD);
     this.helpTextLoaded = null;
-    this.afterMessage = null;
   }
 
   // What the dialog does when it opens: start values, roles, a first calculation, the lists.
@@ -139,15 +137,7 @@ class SizingPageView {
       this.lastField = event.target;
       this.calculate();
     });
-    byId("exit").addEventListener("click", () => this.close());
     this.connectDesignEvents();
-    byId("message").addEventListener("close", () => {
-      const after = this.afterMessage;
-      this.afterMessage = null;
-      if (after) {
-        after();
-      }
-    });
     document.addEventListener("keydown", (event) => {
       if (event.key === "F1") {
         event.preventDefault();
@@ -268,28 +258,12 @@ class SizingPageView {
     }
   }
 
-  // The exit button checks the typing limits as the dialog does before it closes.
-  close() {
-    for (const limit of this.talvoro.typingLimits()) {
-      const field = byId(limit.field);
-      if (field.value.length > limit.maxChars) {
-        this.showMessage(LIMIT_MESSAGE.replace("%1", String(limit.maxChars)), () => {
-          field.focus();
-          field.select();
-        });
-        return;
-      }
-    }
-    window.close();
-  }
-
-  showMessage(text, after) {
+  showMessage(text) {
     const message = byId("message");
     if (message.open) {
       return;
     }
     byId("message-text").textContent = text;
-    this.afterMessage = after || null;
     message.showModal();
   }
 

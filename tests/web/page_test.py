@@ -63,6 +63,39 @@ DESIGN_OPTIONS = {
     "heat_output": "--heat-output",
     "temperature_difference": "--temperature-difference",
 }
+PHONE_WIDTH = 400
+# The box of every visible control, caption, unit and text of the calculator and the design
+# section; a text's box is that of its glyphs too, so that a caption running into its field counts.
+CONTROL_BOXES = """
+const texts = new Set(["LABEL", "SPAN", "OUTPUT", "LEGEND", "H2"]);
+return [...document.querySelectorAll(
+    "#sizing input, #sizing select, #sizing button, #sizing label, #sizing .unit, #sizing output,"
+    + " #sizing .line span, #design input, #design select, #design button, #design label, #design output,"
+    + " #design .line span, #design legend, #design h2")]
+  .map((element) => {
+    const box = element.getBoundingClientRect();
+    let [left, top, right, bottom] = [box.left, box.top, box.right, box.bottom];
+    if (right - left > 1 && bottom - top > 1 && texts.has(element.tagName) && element.textContent.trim()) {
+      const range = document.createRange();
+      range.selectNodeContents(element);
+      for (const glyphs of range.getClientRects()) {
+        [left, top] = [Math.min(left, glyphs.left), Math.min(top, glyphs.top)];
+        [right, bottom] = [Math.max(right, glyphs.right), Math.max(bottom, glyphs.bottom)];
+      }
+    }
+    const name = element.tagName + "#" + (element.id || element.htmlFor || element.textContent.trim().slice(0, 30));
+    return {name, left, top, right, bottom};
+  })
+  .filter((box) => box.right - box.left > 1 && box.bottom - box.top > 1);
+"""
+
+
+def overlap(a, b):
+    """True when two boxes share an area, not only an edge."""
+    return (min(a["right"], b["right"]) > max(a["left"], b["left"])
+            and min(a["bottom"], b["bottom"]) > max(a["top"], b["top"]))
+
+
 # The pieces of the design section in the order of talvoro-calc's lines.
 DESIGN_PIECES = ["details", "standard", "target", "run", "heat"]
 # talvoro-calc's text output starts with the dialog's twelve lines, then come the design figures.
@@ -210,7 +243,8 @@ class StartState(PageTest):
         self.assertEqual(Select(self.element("medium")).first_selected_option.text, "Luft")
         self.assertEqual(Select(self.element("material")).first_selected_option.text, "Blech, gefalzt")
         self.assertEqual(self.text("calculate"), "ENTER = Kanalseite und Ø berechnen")
-        self.assertEqual(self.text("exit"), "Talvoro beenden")
+        self.assertEqual(self.driver.find_elements(By.ID, "exit"), [],
+                         "a page cannot close a window it did not open: no button says it ends Talvoro")
         self.assertEqual(self.banner(), "IDB_1.png")
         self.assertEqual(self.element("banner-link").get_attribute("href"), "https://www.example.com/")
         self.assertEqual(self.active_id(), "flow_m3h")
@@ -352,10 +386,16 @@ class Events(PageTest):
         self.assertEqual((self.text("duct_size"), self.text("pipe_size"), self.text("side_ratio")), ("", "", ""))
         self.assertEqual((self.text("duct_gradient"), self.text("pipe_gradient")), kept)
 
-    def test_f1_shows_the_help(self):
+    def test_f1_shows_the_pages_own_help(self):
         self.element("flow_m3h").send_keys(Keys.F1)
         WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: self.element("message").get_property("open"))
-        self.assertTrue(self.text("message-text").startswith("Talvoro rechnet in drei Betriebsarten"))
+        help_text = self.text("message-text")
+        self.assertTrue(help_text.startswith("Talvoro rechnet in drei Betriebsarten"))
+        for what_the_page_does in ["Eingabetaste", "Auslegung", "ohne Netz", "F1"]:
+            self.assertIn(what_the_page_does, help_text)
+        # Keys and menus of the desktop program, which the page does not have.
+        for desktop_only in ["Alt+", "F2", "Strg+", "rechte Maustaste", "Fenster"]:
+            self.assertNotIn(desktop_only, help_text)
         self.element("message-ok").click()
         self.assertFalse(self.element("message").get_property("open"))
 
@@ -382,16 +422,6 @@ class TypingLimits(PageTest):
         self.paste("side2", "9876543")
         self.assertEqual(self.value("side2"), "98765")
 
-    def test_exit_names_a_computed_text_beyond_its_limit(self):
-        self.calculate({"flow_m3h": "10000", "velocity": "1", "side2": "1"})
-        self.assertEqual(self.value("side1"), "2777778")
-        self.element("exit").click()
-        self.assertTrue(self.element("message").get_property("open"))
-        self.assertEqual(self.text("message-text"), "Geben Sie bitte nicht mehr als 5 Zeichen ein.")
-        self.element("message-ok").click()
-        self.assertEqual(self.active_id(), "side1")
-        self.assertEqual(self.selection("side1"), (0, 7))
-
 
 class Layout(PageTest):
     def test_columns_stack_on_a_narrow_screen(self):
@@ -401,6 +431,29 @@ class Layout(PageTest):
             right = self.element("medium").rect
             self.assertGreater(right["y"], left["y"] + left["height"])
             self.assertLessEqual(self.element("sizing").rect["width"], 400)
+        finally:
+            self.driver.set_window_size(800, 600)
+
+    def test_no_control_overlaps_another_at_phone_width(self):
+        self.driver.set_window_size(PHONE_WIDTH, 900)
+        try:
+            # Long texts in every result and design line, and the section's inputs filled.
+            self.type_into("length", "30")
+            self.type_into("zeta", "2,5")
+            self.type_into("target_gradient", "1")
+            self.calculate({"flow_m3h": "2000", "velocity": "4", "side2": "300"})
+            self.assertNotEqual(self.text("out_run_duct"), "")
+            boxes = self.driver.execute_script(CONTROL_BOXES)
+            self.assertGreater(len(boxes), 40)
+            overlapping = [(a["name"], b["name"]) for i, a in enumerate(boxes) for b in boxes[i + 1:]
+                           if overlap(a, b)]
+            self.assertEqual(overlapping, [])
+            self.assertLessEqual(self.driver.execute_script(
+                "return document.documentElement.scrollWidth - document.documentElement.clientWidth"), 0)
+            # The edit fields of the left column share one width, switch beside them or not.
+            fields = {name: self.element(name).rect for name in FIELDS[1:]}
+            self.assertEqual({(rect["x"], rect["width"]) for rect in fields.values()},
+                             {(fields["side1"]["x"], fields["side1"]["width"])}, fields)
         finally:
             self.driver.set_window_size(800, 600)
 
