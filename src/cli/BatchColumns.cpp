@@ -31,6 +31,7 @@ std::string ReservedMessage(std::string_view name, std::size_t column)
     return "column " + QuotedText(name) + " (column " + std::to_string(column + 1) +
            ") is reserved: the output adds its own error, warning and out_* columns; rename or remove it";
 }
+
 std::string PassedThroughWarning(std::string_view name, Input likely)
 {
     return "column " + QuotedText(name) + " is passed through, not read (perhaps " +
@@ -40,7 +41,8 @@ std::string PassedThroughWarning(std::string_view name, Input likely)
 
 bool BatchColumns::ReadsAny() const
 {
-    return std::any_of(inputs.begin(), inputs.end(), [](const std::optional<Input>& input) { return input.has_value(); });
+    return std::any_of(inputs.begin(), inputs.end(),
+                       [](const std::optional<Input>& input) { return input.has_value(); });
 }
 
 std::string NoColumnReadMessage()

@@ -79,7 +79,7 @@ std::string FieldCountMessage(const BatchColumns& columns, const CsvRecord& reco
                           (record.fields.size() == 1 ? " field" : " fields") + " where the header has " +
                           std::to_string(columns.names.size());
     if (const std::optional<char> other = SeparatorThatFits(columns.names, record.fields, separator))
-        message += "; perhaps --separator " + (*other == kTab ? SeparatorName(*other) : QuotedText(SeparatorName(*other)));
+        message += "; perhaps --separator " + QuotedText(SeparatorName(*other));
     return message;
 }
 

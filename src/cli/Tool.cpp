@@ -96,7 +96,8 @@ int RunBatchFrom(std::istream& input, const CommandLine& commandLine, std::ostre
     const BatchSummary summary =
         RunBatch(input, out, commandLine.json ? BatchFormat::JsonLines : BatchFormat::Csv, commandLine.separator,
                  commandLine.decimalPoint ? DecimalMark::Point : DecimalMark::OfSeparator,
-                 [&err](std::string_view warning) { err << kPrefix << "warning: " << WithoutControlBytes(warning) << '\n'; });
+                 [&err](std::string_view warning)
+                 { err << kPrefix << "warning: " << WithoutControlBytes(warning) << '\n'; });
     if (!summary.headerError.empty())
         return Fail(err, summary.headerError, kExitUsage);
     if (summary.outputFailed)
