@@ -74,8 +74,9 @@ TEST(SeparatorThatFits, IsTheOneUnderWhichHeaderAndRowAgree)
     const FitCase kCases[] = {
         {{"velocity"}, {"2", "5"}, kComma, kSemicolon},              // "2,5" in a one-column file
         {{"id;velocity"}, {"R1;3", "5"}, kComma, kSemicolon},        // a German file read with commas
-        {{"id,velocity"}, {"R1,3.5"}, kSemicolon, std::nullopt},     // one column each way
-        {{"id,velocity", "x"}, {"R1,3.5,7"}, kSemicolon, kComma},
+        {{"id,velocity"}, {"R1,3.5", "x"}, kSemicolon, kComma},      // a comma file read with ';'
+        {{"id,velocity", "x"}, {"R1,3"}, kSemicolon, kComma},
+        {{"id,velocity", "x"}, {"R1,3.5,7"}, kSemicolon, std::nullopt},
         {{"id", "velocity"}, {"R1", "3", "5"}, kComma, std::nullopt}, // ';' would make the header one column
         {{"id", "velocity", "side2"}, {"R1", "3", "250", ""}, kComma, std::nullopt},
         {{"velocity"}, {"2", "5;7"}, kComma, std::nullopt},          // ';' splits the row too
