@@ -77,7 +77,7 @@ const DesignInputSpec& SpecOf(DesignInput input)
 std::string NotANumberMessage(DesignInput input)
 {
     const DesignInputSpec& spec = SpecOf(input);
-    return std::string(spec.name) + ": keine Zahl (erlaubt: " + RangeText(spec) + ")";
+    return std::string(spec.name) + ": keine Zahl (" + RangeText(spec) + ")";
 }
 
 std::string OutsideRangeMessage(DesignInput input)

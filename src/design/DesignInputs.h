@@ -37,7 +37,7 @@ struct DesignInputSpec
 
 const DesignInputSpec& SpecOf(DesignInput input);
 
-// "Länge: keine Zahl (erlaubt: 0 bis 100000 m)" or "Länge: außerhalb von 0 bis 100000 m".
+// "Länge: keine Zahl (0 bis 100000 m)" or "Länge: außerhalb von 0 bis 100000 m".
 std::string NotANumberMessage(DesignInput input);
 std::string OutsideRangeMessage(DesignInput input);
 
