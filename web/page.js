@@ -196,8 +196,8 @@ class SizingPageView {
     const design = this.page.designTexts(this.designInputs());
     for (const piece of design.pieces) {
       const lines = byId(PIECE_PREFIX + piece.name);
-      lines.hidden = !piece.requested;
-      lines.replaceChildren(...(piece.requested ? piece.lines.map(designLine) : []));
+      lines.hidden = !piece.shown;
+      lines.replaceChildren(...(piece.shown ? piece.lines.map(designLine) : []));
     }
     for (const name of DESIGN_INPUT_NAMES) {
       const message = design.messages[name];

@@ -89,16 +89,16 @@ std::optional<double>& DesignNumberOf(DesignRequest& design, DesignInput input)
     return design.temperatureDifference;
 }
 
-// A number outside the input's range is refused with the message the design sections show beside it.
+// A value that is no number or lies outside the input's range is refused with the message that the
+// design sections show beside the field; an option or a cell given blank asks for a number too.
 std::optional<std::string> SetDesignNumber(DesignRequest& design, Input input, std::string_view text)
 {
-    DesignNumber number = ReadDesignNumber(text);
-    if (!number.value)
-        return std::move(number.problem);
     const DesignInput designInput = DesignInputOf(input);
-    if (!IsWithinRange(designInput, *number.value))
-        return QuotedText(text) + ": " + OutsideRangeMessage(designInput);
-    DesignNumberOf(design, designInput) = number.value;
+    DesignInputReading reading = ReadDesignInput(designInput, text);
+    if (!reading.value)
+        return QuotedText(text) + ": " +
+               (reading.message.empty() ? NotANumberMessage(designInput) : std::move(reading.message));
+    DesignNumberOf(design, designInput) = reading.value;
     return std::nullopt;
 }
 

@@ -116,14 +116,15 @@ val PieceEntry(const DesignForm& form, const DesignResult& design, DesignPiece p
     }
     val entry = val::object();
     entry.set("name", std::string(kPieceNames[static_cast<std::size_t>(piece)]));
-    entry.set("requested", !texts.empty());
+    entry.set("shown", !texts.empty());
+    entry.set("requested", IsRequested(design, piece));
     entry.set("lines", lines);
     return entry;
 }
 
 // The section's texts for the last calculation and the given inputs ({length, zeta, target_gradient,
-// heat_output, temperature_difference, pipe_series} as texts): pieces, a list of {name, requested,
-// lines: [{key, caption, text}]} with the lines the medium shows; messages, each input's message by
+// heat_output, temperature_difference, pipe_series} as texts): pieces, a list of {name, shown (with
+// texts or dashes), requested (computed), lines: [{key, caption, text}]} with the lines the medium shows; messages, each input's message by
 // name, empty where it is usable or blank; takesHeatFlow, whether the heat output's flow may go into
 // the flow field; heatNote, what becomes of that flow.
 val DesignTexts(const CSizingPage& page, val inputs)

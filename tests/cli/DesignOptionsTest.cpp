@@ -171,7 +171,8 @@ TEST(DesignOptions, TargetThatNoSizeMeetsIsNullAndSaidSoInTheText)
         const json target = RunJson(args).at("target");
         EXPECT_TRUE(target.at("diameter").is_null()) << c.szFlow;
         EXPECT_TRUE(target.at("side1").is_null()) << c.szFlow;
-        EXPECT_TRUE(target.at("standard_pipe").is_null()) << c.szFlow;
+        // At rest every size stays within the target; an infinite flow exceeds it in every size.
+        EXPECT_EQ(target.at("standard_pipe").is_null(), std::string_view(c.szFlow) == "1e400") << c.szFlow;
         const ToolRun run = RunInProcess(args);
         EXPECT_NE(run.out.find("Durchmesser für das Ziel: " + std::string(c.reason) + "\n"), std::string::npos)
             << run.out;
@@ -246,7 +247,8 @@ TEST(DesignOptions, TextLinesFollowTheDialogsLines)
 TEST(DesignOptions, WatersTextShowsThePipeOnlyAndTheHeatOutputsFlow)
 {
     const std::vector<std::string> args = {"--mode", "velocity", "--medium", "water", "--temperature", "70",
-                                           "--side2", "30", "--heat-output", "12", "--temperature-difference", "20",
+                                           "--round", "--diameter", "30", "--heat-output", "12",
+                                           "--temperature-difference", "20",
                                            "--details", "--standard", "--target-gradient", "100", "--length", "10"};
     const ToolRun run = RunInProcess(args);
     ASSERT_EQ(run.status, 0) << run.err;
@@ -295,7 +297,7 @@ TEST(DesignBatch, AValueOutsideItsRangeIsTheRowsError)
 {
     const ToolRun run = RunInProcess({"--batch", "-"}, "flow_m3h,velocity,side2,length\n2000,4,300,30\n2000,4,300,1e308\n");
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.out.find("line 3: length: '1e308': Länge: außerhalb von 0 bis 100000 m"), std::string::npos)
+    EXPECT_NE(run.out.find("line 3, column length: '1e308': Länge: außerhalb von 0 bis 100000 m"), std::string::npos)
         << run.out;
     EXPECT_NE(run.out.find("(30 m: 15.92 Pa"), std::string::npos) << "the row before is calculated\n" << run.out;
 }
@@ -370,9 +372,10 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"ControlBytesInASeries", {"--pipe-series", "st\x1b[2Jeel"},
                   "--pipe-series: unknown pipe series 'st\\x1b[2Jeel'; use steel, copper or round"},
         UsageCase{"TargetNotANumber", {"--target-gradient", "1 Pa/m"},
-                  "--target-gradient: '1 Pa/m' is not a number"},
-        UsageCase{"NegativeLength", {"--length", "-3"}, "--length: '-3' is negative"},
-        UsageCase{"EmptyZeta", {"--zeta="}, "--zeta: '' is not a number"},
+                  "--target-gradient: '1 Pa/m': Ziel-Druckgefälle: keine Zahl (0.001 bis 100000 Pa/m)"},
+        UsageCase{"NegativeLength", {"--length", "-3"}, "--length: '-3': Länge: außerhalb von 0 bis 100000 m"},
+        UsageCase{"LengthBeyondDoubles", {"--length", "1e400"}, "--length: '1e400': Länge: außerhalb von 0 bis 100000 m"},
+        UsageCase{"EmptyZeta", {"--zeta="}, "--zeta: '': Σζ: keine Zahl (0 bis 1000)"},
         UsageCase{"ListingWithACalculation", {"--list-series", "steel", "--flow-m3h", "10"},
                   "--list-series cannot be combined with --flow-m3h"},
         UsageCase{"ListingWithABatch", {"--list-series", "steel", "--batch", "-"},

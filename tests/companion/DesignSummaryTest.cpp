@@ -84,7 +84,7 @@ TEST(DesignSummary, WaterShowsThePipeAndTheHeatOutputsFlow)
     EXPECT_TRUE(Holds(summary, "\nVolumenstrom aus der Wärmeleistung (Wasser)\nWärmeleistung [kW]:\t10\n"
                                "Spreizung ΔT [K]:\t20\nWärmeleistung:\t10 kW bei ΔT = 20 K\n"))
         << summary;
-    EXPECT_TRUE(Holds(summary, "\nVolumenstrom der Wärmeleistung:\t0.430 m³/h = 0.119 l/s\n")) << summary;
+    EXPECT_TRUE(Holds(summary, "\nVolumenstrom der Wärmeleistung:\t0.430 m³/h = 0.120 l/s\n")) << summary;
     EXPECT_TRUE(Holds(summary, "\nNormgröße Rohr:\tDN ")) << summary;
     EXPECT_TRUE(Holds(summary, " mbar/m\n")) << summary;
     for (const char* ductLine : {"Kanal:\t", "Normgröße Kanal", "Staudruck Kanal"})

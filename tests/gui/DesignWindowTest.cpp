@@ -341,7 +341,7 @@ TEST(DesignWindow, HeatOutputsFlowGoesIntoTheLitresFieldAndSurvivesTheNextCalcul
             return LineText(design, DesignPiece::Target, "target_standard_pipe").section(" bei ", 0, 0);
         };
         const QString standardPipe = nominal();
-        EXPECT_TRUE(standardPipe.startsWith("DN ")) << standardPipe;
+        EXPECT_TRUE(standardPipe.startsWith("DN ")) << standardPipe.toStdString();
         EXPECT_TRUE(pDesign->isActiveWindow());
 
         // The next Enter reads the l/s field as shown and keeps the standard size.
