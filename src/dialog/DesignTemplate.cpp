@@ -26,6 +26,8 @@ constexpr int kInputStep = 14;
 constexpr int kMessageX = kTextX + kEditWidth + 3;
 constexpr int kMessageWidth = kDialogWidth - kLabelX - kMessageX;
 constexpr int kListHeight = 60;
+// Wide enough for the longest entry, "Stahlrohr, mittelschwer (DIN EN 10255)", and the list's button.
+constexpr int kListWidth = 160;
 constexpr int kButtonWidth = 92;
 constexpr int kWideButtonWidth = 110;
 constexpr int kButtonHeight = 14;
@@ -57,7 +59,7 @@ public:
     void SeriesList()
     {
         m_labels.push_back({Label, IDC_STATIC, kLabelSeries, kLabelX, m_y, kLabelWidth, kTextHeight, WS_GROUP});
-        m_stops.push_back({DropDownList, IDC_DESIGN_PIPE_SERIES, "", kTextX, m_y - 2, kTextWidth, kListHeight,
+        m_stops.push_back({DropDownList, IDC_DESIGN_PIPE_SERIES, "", kTextX, m_y - 2, kListWidth, kListHeight,
                            WS_TABSTOP, kLabelSeries});
         m_y += kInputStep;
     }
