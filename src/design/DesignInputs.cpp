@@ -1,5 +1,6 @@
 #include "design/DesignInputs.h"
 
+#include "design/DesignNumber.h"
 #include "numtext/Blanks.h"
 #include "numtext/ShortestText.h"
 #include "physics/PressureGradient.h"

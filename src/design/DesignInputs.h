@@ -1,7 +1,6 @@
 #pragma once
 
 #include "design/DesignFigures.h"
-#include "design/DesignNumber.h"
 #include "design/DesignTexts.h"
 #include "design/StandardSeries.h"
 
