@@ -3,7 +3,7 @@
 #include "cli/BatchRunner.h"
 #include "cli/Captions.h"
 #include "formats/QuotedText.h"
-#include "cli/TextMatch.h"
+#include "numtext/TextMatch.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/Inputs.h"
+#include "network/NetworkOptions.h"
 
 #include <array>
 #include <optional>
@@ -20,6 +21,10 @@ struct CommandLine
     std::optional<char> separator; // of the batch's CSV; none: chosen by its header
     bool decimalPoint = false;     // numbers of the batch's CSV output keep the point after ';'
     std::optional<std::string> listSeries;
+    std::optional<std::string> network;  // the network file, - for standard input
+    NetworkOptionTexts networkOptions;    // the network's options given here, shared ones included
+    bool csv = false;                     // the network as CSV
+    std::optional<std::string> svg;       // the file for the network's schematic
 };
 
 // Help or version text for standard output with status 0, or a usage error.
