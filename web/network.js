@@ -42,6 +42,7 @@ const CRITICAL_TEXT = "ungünstigster Strang";
 const NEW_NETWORK_QUESTION = "Das Netz verwerfen und ein neues, leeres beginnen?";
 const DEFAULT_SEPARATOR = ",";
 const EXPORT_NAME = "netz";
+const EXPORT_BUTTONS = ["network-export-csv", "network-export-json", "network-export-svg"];
 const PASTE_BREAKS = /[\t\r\n]/;
 
 function byId(id) {
@@ -228,6 +229,7 @@ class NetworkPageView {
     this.showFigures(result);
     this.showSummary(result.summary);
     this.showSchematic(result.svg);
+    this.enableExports(result.rows.length > 0);
     this.store(table);
   }
 
@@ -479,6 +481,14 @@ class NetworkPageView {
     this.showFigures({rows: []});
     this.showSummary([]);
     this.showSchematic("");
+    this.enableExports(false);
+  }
+
+  // The exports write figures, so a network without them has none to give.
+  enableExports(enabled) {
+    for (const id of EXPORT_BUTTONS) {
+      byId(id).disabled = !enabled;
+    }
   }
 
   exportCsv() {

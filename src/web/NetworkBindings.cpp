@@ -1,0 +1,196 @@
+// The network page's interface to the network library. Options are named as the JSON file's
+// "network" object names them, the figures as talvoro-calc's CSV output without "out_".
+#include "network/NetworkOptions.h"
+#include "network/NetworkReaders.h"
+#include "network/NetworkTable.h"
+#include "network/NetworkTexts.h"
+#include "web/NetworkPage.h"
+#include "web/PastedCells.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <array>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace
+{
+using emscripten::val;
+
+using OptionText = std::optional<std::string> NetworkOptionTexts::*;
+
+constexpr std::array<std::pair<std::string_view, OptionText>, 12> kOptionFields = {{
+    {kOptionMedium, &NetworkOptionTexts::medium},
+    {kOptionTemperature, &NetworkOptionTexts::temperature},
+    {kOptionMaterial, &NetworkOptionTexts::material},
+    {kOptionShape, &NetworkOptionTexts::shape},
+    {kOptionPipeSeries, &NetworkOptionTexts::pipeSeries},
+    {kOptionMaxVelocity, &NetworkOptionTexts::maxVelocity},
+    {kOptionMaxGradient, &NetworkOptionTexts::maxGradient},
+    {kOptionSide2, &NetworkOptionTexts::side2},
+    {kOptionEquipmentPa, &NetworkOptionTexts::equipmentPa},
+    {kOptionReserve, &NetworkOptionTexts::reserve},
+    {kOptionTwoPipe, &NetworkOptionTexts::twoPipe},
+    {kOptionTemperatureDifference, &NetworkOptionTexts::temperatureDifference},
+}};
+
+std::vector<std::string> Strings(val list)
+{
+    return emscripten::vecFromJSArray<std::string>(list);
+}
+
+val TextList(const std::vector<std::string>& texts)
+{
+    val list = val::array();
+    for (const std::string& text : texts)
+        list.call<void>("push", text);
+    return list;
+}
+
+// {columns: [...], rows: [{place, cells: [...]}]}
+NetworkTable TableOf(val table)
+{
+    NetworkTable network;
+    network.columns = Strings(table["columns"]);
+    const val rows = table["rows"];
+    const auto nRows = rows["length"].as<std::size_t>();
+    network.rows.reserve(nRows);
+    for (std::size_t i = 0; i < nRows; ++i)
+    {
+        const val row = rows[i];
+        network.rows.push_back({row["place"].as<std::string>(), Strings(row["cells"])});
+    }
+    return network;
+}
+
+val TableValue(const NetworkTable& network)
+{
+    val rows = val::array();
+    for (const NetworkRow& row : network.rows)
+    {
+        val entry = val::object();
+        entry.set("place", row.strPlace);
+        entry.set("cells", TextList(row.cells));
+        rows.call<void>("push", entry);
+    }
+    val table = val::object();
+    table.set("columns", TextList(network.columns));
+    table.set("rows", rows);
+    return table;
+}
+
+// An object of option texts by name; a name that is absent, or not a text, is not given.
+NetworkOptionTexts OptionTextsOf(val options)
+{
+    NetworkOptionTexts texts;
+    for (const auto& [name, member] : kOptionFields)
+    {
+        const val text = options[std::string(name)];
+        if (text.isString())
+            texts.*member = text.as<std::string>();
+    }
+    return texts;
+}
+
+val OptionTextsValue(const NetworkOptionTexts& texts)
+{
+    val options = val::object();
+    for (const auto& [name, member] : kOptionFields)
+        if (texts.*member)
+            options.set(std::string(name), *(texts.*member));
+    return options;
+}
+
+// [{row (null for the file or an option), column, message}]
+val ErrorsValue(const std::vector<NetworkError>& errors)
+{
+    val list = val::array();
+    for (const NetworkError& error : errors)
+    {
+        val entry = val::object();
+        entry.set("row", error.row ? val(*error.row) : val::null());
+        entry.set("column", error.column);
+        entry.set("message", error.message);
+        list.call<void>("push", entry);
+    }
+    return list;
+}
+
+val FiguresValue(const NetworkPageFigures& figures)
+{
+    val rows = val::array();
+    for (const auto& outputs : figures.rows)
+    {
+        val texts = val::object();
+        for (const auto& [key, text] : outputs)
+            texts.set(key, text);
+        rows.call<void>("push", texts);
+    }
+    val summary = val::array();
+    for (const NetworkSummaryLine& line : figures.summary)
+    {
+        val entry = val::object();
+        entry.set("key", line.key);
+        entry.set("caption", line.caption);
+        entry.set("text", line.text);
+        summary.call<void>("push", entry);
+    }
+    val result = val::object();
+    result.set("rows", rows);
+    result.set("summary", summary);
+    result.set("svg", figures.strSvg);
+    result.set("errorLines", TextList(figures.errorLines));
+    result.set("errors", ErrorsValue(figures.errors));
+    return result;
+}
+
+// {rows: [{outputs by name}], summary: [{key, caption, text}], svg, errorLines, errors}
+val Calculate(NetworkPage& page, val table, val options)
+{
+    return FiguresValue(page.Calculate(TableOf(table), OptionTextsOf(options)));
+}
+
+std::string Csv(const NetworkPage& page, const std::string& separator)
+{
+    return page.Csv(separator.empty() ? ',' : separator.front());
+}
+
+// A file's text read as talvoro-calc --network reads it: {columns, rows, separator, options,
+// errors, errorLines}.
+val ReadFile(const std::string& fileName, const std::string& text)
+{
+    std::istringstream input(text);
+    const NetworkReading reading = ReadNetworkFile(fileName, input, std::nullopt);
+    val result = TableValue(reading.table);
+    result.set("separator", std::string(1, reading.separator));
+    result.set("options", OptionTextsValue(reading.options));
+    result.set("errors", ErrorsValue(reading.errors));
+    result.set("errorLines", TextList(ErrorLines(reading.errors)));
+    return result;
+}
+
+val Pasted(const std::string& text)
+{
+    val rows = val::array();
+    for (const std::vector<std::string>& cells : PastedCells(text))
+        rows.call<void>("push", TextList(cells));
+    return rows;
+}
+} // namespace
+
+EMSCRIPTEN_BINDINGS(talvoro_network)
+{
+    emscripten::class_<NetworkPage>("NetworkPage")
+        .constructor<>()
+        .function("calculate", &Calculate)
+        .function("csv", &Csv)
+        .function("json", &NetworkPage::Json)
+        .function("svg", &NetworkPage::Svg);
+    emscripten::function("readNetworkFile", &ReadFile);
+    emscripten::function("pastedCells", &Pasted);
+}

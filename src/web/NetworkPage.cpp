@@ -1,0 +1,86 @@
+#include "web/NetworkPage.h"
+
+#include "network/NetworkCsv.h"
+#include "network/NetworkJson.h"
+#include "network/NetworkSvg.h"
+#include "network/NetworkTexts.h"
+#include "numtext/Blanks.h"
+
+#include <algorithm>
+#include <sstream>
+#include <utility>
+
+namespace
+{
+bool IsBlankTable(const NetworkTable& table)
+{
+    return std::ranges::all_of(table.rows, [](const NetworkRow& row) {
+        return std::ranges::all_of(row.cells, [](const std::string& cell) { return TrimBlanks(cell).empty(); });
+    });
+}
+
+std::vector<NetworkSummaryLine> SummaryLines(const NetworkResult& result, const NetworkOptions& options)
+{
+    std::vector<NetworkSummaryLine> lines;
+    for (auto& [key, text] : SummaryTexts(result, options))
+        lines.push_back({key, SummaryCaption(key, options), std::move(text)});
+    return lines;
+}
+
+// The texts of a network sized without errors.
+NetworkPageFigures FiguresOf(const NetworkTable& table, const NetworkResult& result, const NetworkOptions& options)
+{
+    NetworkPageFigures figures;
+    for (std::size_t row = 0; row < table.rows.size(); ++row)
+        figures.rows.push_back(SectionOutputTexts(result, row));
+    figures.summary = SummaryLines(result, options);
+    figures.strSvg = NetworkSvg(table, result, options);
+    return figures;
+}
+} // namespace
+
+const NetworkPageFigures& NetworkPage::Calculate(NetworkTable table, const NetworkOptionTexts& optionTexts)
+{
+    m_table = std::move(table);
+    m_options = NetworkOptions();
+    m_result = NetworkResult();
+    m_figures = NetworkPageFigures();
+    std::vector<NetworkError> errors = ApplyOptionTexts(m_options, optionTexts);
+    const bool bBlank = IsBlankTable(m_table);
+    if (!bBlank)
+    {
+        m_result = SizeNetwork(m_table, m_options);
+        errors.insert(errors.end(), m_result.errors.begin(), m_result.errors.end());
+    }
+    if (!errors.empty())
+    {
+        m_result.sections.clear();
+        m_result.errors = errors;
+        m_figures.errorLines = ErrorLines(errors);
+        m_figures.errors = std::move(errors);
+    }
+    else if (!bBlank)
+    {
+        m_figures = FiguresOf(m_table, m_result, m_options);
+    }
+    return m_figures;
+}
+
+std::string NetworkPage::Csv(char separator) const
+{
+    std::ostringstream out;
+    WriteNetworkCsv(out, m_table, m_result, separator);
+    return out.str();
+}
+
+std::string NetworkPage::Json() const
+{
+    std::ostringstream out;
+    WriteNetworkJson(out, m_table, m_result, m_options);
+    return out.str();
+}
+
+std::string NetworkPage::Svg() const
+{
+    return m_figures.strSvg;
+}
