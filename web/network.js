@@ -37,6 +37,7 @@ const WATER = "water";
 const WATER_OPTIONS = ["pipe_series", "two_pipe", "temperature_difference"];
 const AIR_OPTIONS = ["shape", "side2"];
 const STORAGE_KEY = "talvoro-network";
+const CRITICAL = "1";
 const CRITICAL_MARK = "◆";
 const CRITICAL_TEXT = "ungünstigster Strang";
 const NEW_NETWORK_QUESTION = "Das Netz verwerfen und ein neues, leeres beginnen?";
@@ -90,8 +91,17 @@ class NetworkPageView {
 
   connectEvents() {
     const options = byId("network-options");
-    options.addEventListener("input", () => this.calculate());
-    options.addEventListener("change", () => this.calculate());
+    // Text fields calculate as they are typed in, lists and the check box once they change.
+    options.addEventListener("input", (event) => {
+      if (event.target.type === "text") {
+        this.calculate();
+      }
+    });
+    options.addEventListener("change", (event) => {
+      if (event.target.type !== "text") {
+        this.calculate();
+      }
+    });
     options.addEventListener("submit", (event) => event.preventDefault());
     this.body.addEventListener("input", () => this.calculate());
     this.body.addEventListener("focusin", (event) => this.select(event.target.closest("tr")));
@@ -274,12 +284,12 @@ class NetworkPageView {
     [...this.body.rows].forEach((row, index) => {
       const figures = result.rows[index];
       row.dataset.section = row.querySelector("input[name='id']").value;
-      const critical = Boolean(figures && figures.critical);
+      const critical = Boolean(figures) && figures.critical === CRITICAL;
       row.classList.toggle("critical", critical);
       row.cells[0].textContent = critical ? CRITICAL_MARK : "";
       row.cells[0].title = critical ? CRITICAL_TEXT : "";
       for (const cell of row.querySelectorAll("td[data-out]")) {
-        const text = figures ? figures.outputs[cell.dataset.out] : "";
+        const text = figures ? figures[cell.dataset.out] : "";
         if (cell.textContent !== text) {
           cell.textContent = text;
         }
@@ -371,7 +381,7 @@ class NetworkPageView {
     } else {
       this.body.append(row);
     }
-    this.renumber();
+    this.forgetPlaces();
     this.calculate();
     this.focusCell(row, 0);
   }
@@ -385,18 +395,19 @@ class NetworkPageView {
     const next = row.nextElementSibling || row.previousElementSibling;
     row.remove();
     this.selectedRow = null;
-    this.renumber();
+    this.forgetPlaces();
     this.calculate();
     if (next) {
       this.focusCell(next, 0);
     }
   }
 
-  // Once rows are added or removed, the rows are named by their lines in the exported CSV.
-  renumber() {
-    [...this.body.rows].forEach((row, index) => {
-      row.dataset.place = this.talvoro.tablePlace(index);
-    });
+  // Once rows are added or removed, the places a file gave them no longer hold: the library
+  // names them by their lines in the exported CSV.
+  forgetPlaces() {
+    for (const row of this.body.rows) {
+      row.dataset.place = "";
+    }
   }
 
   startNew() {
@@ -404,7 +415,7 @@ class NetworkPageView {
       return;
     }
     this.separator = DEFAULT_SEPARATOR;
-    this.showTable([], [{place: this.talvoro.tablePlace(0), cells: []}]);
+    this.showTable([], [{place: "", cells: []}]);
     this.calculate();
     this.focusCell(this.body.rows[0], 0);
   }
@@ -451,7 +462,7 @@ class NetworkPageView {
       row = row.nextElementSibling;
     }
     if (added) {
-      this.renumber();
+      this.forgetPlaces();
     }
     this.calculate();
   }
@@ -525,7 +536,7 @@ class NetworkPageView {
       this.setOptionTexts(kept.options || {});
       this.showTable(kept.columns, kept.rows);
     } else {
-      this.showTable([], [{place: this.talvoro.tablePlace(0), cells: []}]);
+      this.showTable([], [{place: "", cells: []}]);
     }
   }
 }

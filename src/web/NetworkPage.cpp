@@ -8,10 +8,23 @@
 
 #include <algorithm>
 #include <sstream>
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace
 {
+// Places as the CSV reader names them; the export's header is its first line.
+constexpr std::string_view kLinePlace = "line ";
+constexpr std::size_t kFirstRowLine = 2;
+
+void NameUnplacedRows(NetworkTable& table)
+{
+    for (std::size_t row = 0; row < table.rows.size(); ++row)
+        if (table.rows[row].strPlace.empty())
+            table.rows[row].strPlace = std::string(kLinePlace) + std::to_string(row + kFirstRowLine);
+}
+
 bool IsBlankTable(const NetworkTable& table)
 {
     return std::ranges::all_of(table.rows, [](const NetworkRow& row) {
@@ -42,6 +55,7 @@ NetworkPageFigures FiguresOf(const NetworkTable& table, const NetworkResult& res
 const NetworkPageFigures& NetworkPage::Calculate(NetworkTable table, const NetworkOptionTexts& optionTexts)
 {
     m_table = std::move(table);
+    NameUnplacedRows(m_table);
     m_options = NetworkOptions();
     m_result = NetworkResult();
     m_figures = NetworkPageFigures();

@@ -37,7 +37,8 @@ class NetworkPage
 {
 public:
     // Reads the option texts over talvoro-calc's defaults and sizes the table. A table whose
-    // every cell is blank is no network yet: no figures and no errors.
+    // every cell is blank is no network yet: no figures and no errors. A row without a place,
+    // one typed on the page, is named by its line in the CSV export.
     const NetworkPageFigures& Calculate(NetworkTable table, const NetworkOptionTexts& optionTexts);
 
     const NetworkPageFigures& Figures() const { return m_figures; }
