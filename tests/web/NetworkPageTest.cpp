@@ -111,6 +111,25 @@ TEST(NetworkPage, ListsOptionAndSectionErrorsTogetherWithoutFigures)
     EXPECT_TRUE(page.Calculate(FanTable(), FanOptionTexts()).errors.empty()) << "a correction clears the errors";
 }
 
+TEST(NetworkPage, NamesRowsTypedOnThePageByTheirLineInTheCsvExport)
+{
+    NetworkTable table = FanTable();
+    table.rows[1].strPlace = "sections[1]";
+    table.rows[1].cells[1] = "X";
+    table.rows[2].strPlace.clear();
+    table.rows[2].cells[1] = "Y";
+    NetworkPage page;
+    const NetworkPageFigures& figures = page.Calculate(table, FanOptionTexts());
+    const auto messageOf = [&figures](std::size_t row) {
+        for (const NetworkError& error : figures.errors)
+            if (error.row == row)
+                return error.message;
+        return std::string();
+    };
+    EXPECT_NE(messageOf(1).find("sections[1]"), std::string::npos) << messageOf(1);
+    EXPECT_NE(messageOf(2).find("line 4"), std::string::npos) << messageOf(2);
+}
+
 TEST(NetworkPage, JsonExportReadsBackToTheSameFiguresAndOptions)
 {
     NetworkOptionTexts texts = FanOptionTexts();
