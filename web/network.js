@@ -33,6 +33,8 @@ const OUTPUT_COLUMNS = [
 const OPTION_NAMES = ["medium", "temperature", "material", "shape", "pipe_series", "max_velocity",
   "max_gradient", "side2", "equipment_pa", "reserve", "two_pipe", "temperature_difference"];
 const CHECKBOX_OPTIONS = ["two_pipe"];
+const SWITCH_ON = "1";
+const SWITCH_OFF = "0";
 const WATER = "water";
 const WATER_OPTIONS = ["pipe_series", "two_pipe", "temperature_difference"];
 const AIR_OPTIONS = ["shape", "side2"];
@@ -198,7 +200,7 @@ class NetworkPageView {
         continue;
       }
       if (CHECKBOX_OPTIONS.includes(name)) {
-        texts[name] = field.checked ? "true" : "false";
+        texts[name] = field.checked ? SWITCH_ON : SWITCH_OFF;
       } else if (!isBlank(field.value)) {
         texts[name] = field.value;
       }
@@ -210,7 +212,7 @@ class NetworkPageView {
     for (const [name, text] of Object.entries(options)) {
       const field = byId(optionId(name));
       if (CHECKBOX_OPTIONS.includes(name)) {
-        field.checked = text === "true";
+        field.checked = text === SWITCH_ON;
       } else {
         field.value = text;
       }
@@ -480,7 +482,11 @@ class NetworkPageView {
         return;
       }
       this.separator = reading.separator;
-      this.setOptionTexts(reading.options);
+      // A file with options gives all of them: those it leaves out are talvoro-calc's defaults.
+      if (Object.keys(reading.options).length > 0) {
+        byId("network-options").reset();
+        this.setOptionTexts(reading.options);
+      }
       this.showTable(reading.columns, reading.rows);
       this.calculate();
     });
@@ -514,8 +520,18 @@ class NetworkPageView {
     saveText(this.page.svg(), EXPORT_NAME + ".svg", "image/svg+xml");
   }
 
+  // Every option field as it stands, empty and disabled ones too.
+  optionFields() {
+    const fields = {};
+    for (const name of OPTION_NAMES) {
+      const field = byId(optionId(name));
+      fields[name] = CHECKBOX_OPTIONS.includes(name) ? (field.checked ? SWITCH_ON : SWITCH_OFF) : field.value;
+    }
+    return fields;
+  }
+
   store(table) {
-    const kept = {columns: table.columns, rows: table.rows, separator: this.separator, options: this.optionTexts()};
+    const kept = {columns: table.columns, rows: table.rows, separator: this.separator, options: this.optionFields()};
     try {
       localStorage.setItem(STORAGE_KEY, JSON.stringify(kept));
     } catch (error) {

@@ -1,5 +1,6 @@
 #include "formats/JsonNumber.h"
 
+#include "numtext/CharConversion.h"
 #include "numtext/ExactPowersOfTen.h"
 
 #include <nlohmann/json.hpp>
@@ -59,12 +60,34 @@ struct ShortestDigits
     int exponent = 0;
 };
 
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+const char* WriteShortestScientific(char* text, double magnitude)
+{
+    return std::to_chars(text, text + kShortestTextSize, magnitude, std::chars_format::scientific).ptr;
+}
+#else
+// Emscripten's libc++ converts no double: the first precision whose text reads back, which is
+// the correctly rounded shortest text, as to_chars writes it.
+const char* WriteShortestScientific(char* text, double magnitude)
+{
+    constexpr int kRoundTripPrecision = std::numeric_limits<double>::max_digits10 - 1;
+    for (int precision = 0; precision < kRoundTripPrecision; ++precision)
+    {
+        char* end = WriteScientific(text, text + kShortestTextSize, magnitude, precision);
+        *end = '\0';
+        if (ReadNumber(text, end) == magnitude)
+            return end;
+    }
+    return WriteScientific(text, text + kShortestTextSize, magnitude, kRoundTripPrecision);
+}
+#endif
+
 // From to_chars' "d.ddde±xx", or "de±xx" for a single digit. Not numtext's ShortestDigitsOf:
 // its digits are a std::string, which needs an allocation for 16 and 17 digits, most numbers.
 ShortestDigits ShortestOf(double magnitude)
 {
     char text[kShortestTextSize];
-    const char* end = std::to_chars(text, text + kShortestTextSize, magnitude, std::chars_format::scientific).ptr;
+    const char* end = WriteShortestScientific(text, magnitude);
     ShortestDigits digits;
     digits.text[0] = text[0];
     digits.value = static_cast<std::uint64_t>(text[0] - '0');

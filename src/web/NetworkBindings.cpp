@@ -168,7 +168,7 @@ val ReadFile(const std::string& fileName, const std::string& text)
     const NetworkReading reading = ReadNetworkFile(fileName, input, std::nullopt);
     val result = TableValue(reading.table);
     result.set("separator", std::string(1, reading.separator));
-    result.set("options", OptionTextsValue(reading.options));
+    result.set("options", OptionTextsValue(FieldOptionTexts(reading.options)));
     result.set("errors", ErrorsValue(reading.errors));
     result.set("errorLines", TextList(ErrorLines(reading.errors)));
     return result;

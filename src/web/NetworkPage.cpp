@@ -5,8 +5,11 @@
 #include "network/NetworkSvg.h"
 #include "network/NetworkTexts.h"
 #include "numtext/Blanks.h"
+#include "sizing/InputNames.h"
+#include "design/StandardSeries.h"
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -27,8 +30,9 @@ void NameUnplacedRows(NetworkTable& table)
 
 bool IsBlankTable(const NetworkTable& table)
 {
-    return std::ranges::all_of(table.rows, [](const NetworkRow& row) {
-        return std::ranges::all_of(row.cells, [](const std::string& cell) { return TrimBlanks(cell).empty(); });
+    return std::all_of(table.rows.begin(), table.rows.end(), [](const NetworkRow& row) {
+        return std::all_of(row.cells.begin(), row.cells.end(),
+                           [](const std::string& cell) { return TrimBlanks(cell).empty(); });
     });
 }
 
@@ -50,7 +54,37 @@ NetworkPageFigures FiguresOf(const NetworkTable& table, const NetworkResult& res
     figures.strSvg = NetworkSvg(table, result, options);
     return figures;
 }
+bool HasError(const std::vector<NetworkError>& errors, std::string_view option)
+{
+    return std::any_of(errors.begin(), errors.end(),
+                       [option](const NetworkError& error) { return error.column == option; });
+}
+
+// Where the option was given and read, its value's name.
+void Name(std::optional<std::string>& text, const std::vector<NetworkError>& errors, std::string_view option,
+          std::string_view name)
+{
+    if (text && !HasError(errors, option))
+        text = std::string(name);
+}
+
+constexpr std::string_view kSwitchOn = "1";
+constexpr std::string_view kSwitchOff = "0";
 } // namespace
+
+NetworkOptionTexts FieldOptionTexts(const NetworkOptionTexts& texts)
+{
+    NetworkOptions options;
+    const std::vector<NetworkError> errors = ApplyOptionTexts(options, texts);
+    NetworkOptionTexts fields = texts;
+    Name(fields.medium, errors, kOptionMedium, kMediumNames[static_cast<std::size_t>(options.nMedium)]);
+    Name(fields.material, errors, kOptionMaterial, std::to_string(options.nMaterial));
+    Name(fields.shape, errors, kOptionShape,
+         SeriesOf(options.shape == NetworkShape::Rect ? SeriesId::Rect : SeriesId::Round).name);
+    Name(fields.pipeSeries, errors, kOptionPipeSeries, SeriesOf(options.pipeSeries).name);
+    Name(fields.twoPipe, errors, kOptionTwoPipe, options.bTwoPipe ? kSwitchOn : kSwitchOff);
+    return fields;
+}
 
 const NetworkPageFigures& NetworkPage::Calculate(NetworkTable table, const NetworkOptionTexts& optionTexts)
 {

@@ -19,6 +19,11 @@ struct NetworkSummaryLine
     bool operator==(const NetworkSummaryLine&) const = default;
 };
 
+// Option texts as the page's fields hold them: the lists' and the check box's by their names
+// ("air", a material's index, "rect", "steel", "1" or "0"), numbers as given; a text that is
+// no option value stays as it is, for the calculation to name.
+NetworkOptionTexts FieldOptionTexts(const NetworkOptionTexts& texts);
+
 // What the network page shows after a calculation: the figures of each row (keyed by the CSV
 // output's names without "out_"), the summary and the schematic, or, with any error, the
 // error lines as talvoro-calc lists them and nothing else.

@@ -13,7 +13,7 @@ std::size_t LinesOf(const CsvRecord& record)
 {
     std::size_t nLines = 1;
     for (const std::string_view field : record.fields)
-        nLines += static_cast<std::size_t>(std::ranges::count(field, '\n'));
+        nLines += static_cast<std::size_t>(std::count(field.begin(), field.end(), '\n'));
     return nLines;
 }
 } // namespace

@@ -4,6 +4,7 @@
 #include "network/NetworkReaders.h"
 #include "network/NetworkSizing.h"
 #include "network/NetworkTexts.h"
+#include "physics/WallMaterials.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,41 @@ std::string SummaryText(const NetworkPageFigures& figures, const std::string& ke
         if (line.key == key)
             return line.text;
     return "no " + key;
+}
+
+TEST(FieldOptionTexts, NamesListValuesAsThePageListsHoldThem)
+{
+    NetworkOptionTexts water;
+    water.medium = "Wasser";
+    water.material = std::string(kWallMaterialTexts[10]);
+    water.pipeSeries = " Copper ";
+    water.twoPipe = "true";
+    water.maxGradient = "150,5";
+    const NetworkOptionTexts waterFields = FieldOptionTexts(water);
+    EXPECT_EQ(waterFields.medium, "water");
+    EXPECT_EQ(waterFields.material, "10");
+    EXPECT_EQ(waterFields.pipeSeries, "copper");
+    EXPECT_EQ(waterFields.twoPipe, "1");
+    EXPECT_EQ(waterFields.maxGradient, "150,5") << "numbers as given";
+    EXPECT_FALSE(waterFields.shape.has_value()) << "options not given stay so";
+
+    NetworkOptionTexts air;
+    air.medium = "AIR";
+    air.shape = "ROUND";
+    air.twoPipe = "no";
+    const NetworkOptionTexts airFields = FieldOptionTexts(air);
+    EXPECT_EQ(airFields.medium, "air");
+    EXPECT_EQ(airFields.shape, "round");
+    EXPECT_EQ(airFields.twoPipe, "0");
+
+    NetworkOptionTexts wrong;
+    wrong.medium = "steam";
+    wrong.shape = "oval";
+    wrong.material = "12";
+    const NetworkOptionTexts wrongFields = FieldOptionTexts(wrong);
+    EXPECT_EQ(wrongFields.medium, "steam");
+    EXPECT_EQ(wrongFields.shape, "oval");
+    EXPECT_EQ(wrongFields.material, "12");
 }
 
 TEST(NetworkPage, BlankTableIsNoNetworkYet)

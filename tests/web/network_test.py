@@ -245,8 +245,11 @@ class Page(NetworkPageTest):
         self.assertEqual([o.text for o in Select(self.element("network-pipe-series")).options],
                          ["Stahlrohr", "Kupferrohr", "Rundrohr"])
         self.assertEqual(Select(self.element("network-material")).options[10].text, "Glatt")
-        self.assertEqual(list(self.shown_inputs()[0]), INPUTS)
-        self.assertEqual(list(self.shown_outputs()[0]), OUTPUTS)
+        self.assertEqual(self.driver.execute_script(
+            "return [...document.querySelectorAll('#network-table tbody tr:first-child input')].map(e => e.name)"), INPUTS)
+        self.assertEqual(self.driver.execute_script(
+            "return [...document.querySelectorAll('#network-table tbody tr:first-child td[data-out]')]"
+            ".map(e => e.dataset.out)"), OUTPUTS)
 
     def test_medium_chooses_the_options_that_apply(self):
         for medium, air in [("water", False), ("air", True)]:
@@ -353,12 +356,14 @@ class Editing(NetworkPageTest):
 
     def test_paste_a_block_from_a_spreadsheet(self):
         self.load_fan()
-        block = "D\tA\t7\t\r\nD1\tD\t3,5\t420\r\n\"D2\"\tD\t2\t180\r\n"
+        block = "D\tA\t7\t\t\t0,5\t\r\nD1\tD\t3,5\t420\t\t1\t20\r\n\"D2\"\tD\t2\t180\t\t1\t20\r\n"
         self.paste(self.cell(7, "id"), block)
         inputs = self.shown_inputs()
         self.assertEqual(len(inputs), 10)
-        self.assertEqual([[row[name] for name in ["id", "parent", "length", "flow_m3h"]] for row in inputs[7:]],
-                         [["D", "A", "7", ""], ["D1", "D", "3,5", "420"], ["D2", "D", "2", "180"]])
+        self.assertEqual([[row[name] for name in ["id", "parent", "length", "flow_m3h", "zeta", "outlet_pa"]]
+                          for row in inputs[7:]],
+                         [["D", "A", "7", "", "0,5", ""], ["D1", "D", "3,5", "420", "1", "20"],
+                          ["D2", "D", "2", "180", "1", "20"]])
         self.assertEqual(self.errors(), [])
         self.assertEqual(len(self.schematic_sections()), 10)
 
