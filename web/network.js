@@ -77,6 +77,8 @@ class NetworkPageView {
     this.table = byId("network-table");
     this.body = this.table.tBodies[0];
     this.columns = INPUT_COLUMNS.map(([name]) => name);
+    this.givenColumns = [];
+    this.givenNames = new Map();
     this.separator = DEFAULT_SEPARATOR;
     this.selectedRow = null;
   }
@@ -169,14 +171,20 @@ class NetworkPageView {
     return row;
   }
 
-  rowCells(row) {
-    return [...row.querySelectorAll("input")].map((input) => input.value);
-  }
-
+  // The table as talvoro-calc would read it: the columns a file gave, in its order and spelling,
+  // then those typed into on the page.
   tableTexts() {
+    const values = Array.from(this.body.querySelectorAll("input"), (input) => input.value);
+    const width = this.columns.length;
+    const rows = [...this.body.rows].map((row, index) =>
+      ({place: row.dataset.place, cells: values.slice(index * width, (index + 1) * width)}));
+    const given = new Set(this.givenColumns);
+    const typed = this.columns.map((name, index) => index).filter((index) =>
+      !given.has(index) && rows.some((row) => !isBlank(row.cells[index])));
+    const sent = this.givenColumns.concat(typed);
     return {
-      columns: this.columns,
-      rows: [...this.body.rows].map((row) => ({place: row.dataset.place, cells: this.rowCells(row)})),
+      columns: sent.map((index) => this.givenNames.get(index) || this.columns[index]),
+      rows: rows.map((row) => ({place: row.place, cells: sent.map((index) => row.cells[index])})),
     };
   }
 
@@ -219,16 +227,29 @@ class NetworkPageView {
     }
   }
 
-  // Puts a table read from a file or from the browser's storage into the page.
+  // Puts a table read from a file or from the browser's storage into the page: its columns of
+  // the network file, named without regard to case, under theirs, any others after them.
   showTable(columns, rows) {
-    const known = INPUT_COLUMNS.map(([name]) => name);
-    const extra = columns.filter((name) => !known.includes(name));
-    this.columns = known.concat(extra);
-    const positions = this.columns.map((name) => columns.indexOf(name));
+    this.columns = INPUT_COLUMNS.map(([name]) => name);
+    this.givenColumns = [];
+    this.givenNames = new Map();
+    for (const name of columns) {
+      let index = this.columns.indexOf(name.trim().toLowerCase());
+      if (index < 0) {
+        index = this.columns.push(name) - 1;
+      }
+      this.givenColumns.push(index);
+      this.givenNames.set(index, name);
+    }
     this.showHead();
     this.selectedRow = null;
-    this.body.replaceChildren(...rows.map((row) =>
-      this.newRow(positions.map((position) => (position < 0 ? "" : row.cells[position] || "")), row.place)));
+    this.body.replaceChildren(...rows.map((row) => {
+      const cells = this.columns.map(() => "");
+      this.givenColumns.forEach((index, position) => {
+        cells[index] = row.cells[position] || "";
+      });
+      return this.newRow(cells, row.place);
+    }));
   }
 
   // One calculation of the whole table, shown in the rows, the summary, the list of errors and
@@ -236,7 +257,7 @@ class NetworkPageView {
   calculate() {
     this.showOptionRoles();
     const table = this.tableTexts();
-    const result = this.page.calculate(table, this.optionTexts());
+    const result = JSON.parse(this.page.calculate(JSON.stringify(table), this.optionTexts()));
     this.showErrors(result.errorLines, result.errors);
     this.showFigures(result);
     this.showSummary(result.summary);
@@ -267,7 +288,8 @@ class NetworkPageView {
       }
       const row = this.body.rows[error.row];
       row.classList.add("error");
-      const input = row.querySelector(`input[name="${CSS.escape(error.column)}"]`);
+      const column = error.column.trim().toLowerCase();
+      const input = [...row.querySelectorAll("input")].find((cell) => cell.name.toLowerCase() === column);
       if (input) {
         input.setAttribute("aria-invalid", "true");
       }

@@ -9,6 +9,7 @@
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
+#include <nlohmann/json.hpp>
 
 #include <array>
 #include <optional>
@@ -39,11 +40,6 @@ constexpr std::array<std::pair<std::string_view, OptionText>, 12> kOptionFields 
     {kOptionTemperatureDifference, &NetworkOptionTexts::temperatureDifference},
 }};
 
-std::vector<std::string> Strings(val list)
-{
-    return emscripten::vecFromJSArray<std::string>(list);
-}
-
 val TextList(const std::vector<std::string>& texts)
 {
     val list = val::array();
@@ -52,19 +48,17 @@ val TextList(const std::vector<std::string>& texts)
     return list;
 }
 
-// {columns: [...], rows: [{place, cells: [...]}]}
-NetworkTable TableOf(val table)
+// {"columns": [...], "rows": [{"place": ..., "cells": [...]}]}, as one JSON text: a large table
+// crosses into the module at once, not text by text. Text that is no such JSON is no table.
+NetworkTable TableOf(const std::string& tableJson)
 {
+    const nlohmann::json table = nlohmann::json::parse(tableJson, nullptr, false);
     NetworkTable network;
-    network.columns = Strings(table["columns"]);
-    const val rows = table["rows"];
-    const auto nRows = rows["length"].as<std::size_t>();
-    network.rows.reserve(nRows);
-    for (std::size_t i = 0; i < nRows; ++i)
-    {
-        const val row = rows[i];
-        network.rows.push_back({row["place"].as<std::string>(), Strings(row["cells"])});
-    }
+    if (!table.is_object())
+        return network;
+    network.columns = table.value("columns", std::vector<std::string>());
+    for (const nlohmann::json& row : table.value("rows", nlohmann::json::array()))
+        network.rows.push_back({row.value("place", std::string()), row.value("cells", std::vector<std::string>())});
     return network;
 }
 
@@ -121,38 +115,34 @@ val ErrorsValue(const std::vector<NetworkError>& errors)
     return list;
 }
 
-val FiguresValue(const NetworkPageFigures& figures)
+nlohmann::json ErrorsJson(const std::vector<NetworkError>& errors)
 {
-    val rows = val::array();
-    for (const auto& outputs : figures.rows)
-    {
-        val texts = val::object();
-        for (const auto& [key, text] : outputs)
-            texts.set(key, text);
-        rows.call<void>("push", texts);
-    }
-    val summary = val::array();
-    for (const NetworkSummaryLine& line : figures.summary)
-    {
-        val entry = val::object();
-        entry.set("key", line.key);
-        entry.set("caption", line.caption);
-        entry.set("text", line.text);
-        summary.call<void>("push", entry);
-    }
-    val result = val::object();
-    result.set("rows", rows);
-    result.set("summary", summary);
-    result.set("svg", figures.strSvg);
-    result.set("errorLines", TextList(figures.errorLines));
-    result.set("errors", ErrorsValue(figures.errors));
-    return result;
+    nlohmann::json list = nlohmann::json::array();
+    for (const NetworkError& error : errors)
+        list.push_back({{"row", error.row ? nlohmann::json(*error.row) : nlohmann::json()},
+                        {"column", error.column},
+                        {"message", error.message}});
+    return list;
 }
 
-// {rows: [{outputs by name}], summary: [{key, caption, text}], svg, errorLines, errors}
-val Calculate(NetworkPage& page, val table, val options)
+// {"rows": [{outputs by name}], "summary": [{key, caption, text}], "svg", "errorLines", "errors"}
+// as one JSON text, for the same reason as the table.
+std::string FiguresJson(const NetworkPageFigures& figures)
 {
-    return FiguresValue(page.Calculate(TableOf(table), OptionTextsOf(options)));
+    nlohmann::json summary = nlohmann::json::array();
+    for (const NetworkSummaryLine& line : figures.summary)
+        summary.push_back({{"key", line.key}, {"caption", line.caption}, {"text", line.text}});
+    const nlohmann::json result = {{"rows", figures.rows},
+                                   {"summary", summary},
+                                   {"svg", figures.strSvg},
+                                   {"errorLines", figures.errorLines},
+                                   {"errors", ErrorsJson(figures.errors)}};
+    return result.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string Calculate(NetworkPage& page, const std::string& tableJson, val options)
+{
+    return FiguresJson(page.Calculate(TableOf(tableJson), OptionTextsOf(options)));
 }
 
 std::string Csv(const NetworkPage& page, const std::string& separator)

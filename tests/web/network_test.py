@@ -84,13 +84,13 @@ def calc_json(path, options):
     return json.loads(run_calc(["--network", path, "--json"] + options).stdout)
 
 
-def chain_network(count):
+def tree_network(count):
     """A balanced tree of count sections: each of the first sections feeds two, the last ones are outlets."""
     lines = ["id,parent,length,flow_m3h,zeta"]
     for index in range(count):
         parent = "" if index == 0 else "T%d" % ((index - 1) // 2)
         outlet = 2 * index + 1 >= count
-        lines.append("T%d,%s,%s,%s,%s" % (index, parent, 2 + index % 7, 100 + index % 11 * 10 if outlet else "", 0.5))
+        lines.append("T%d,%s,%s,%s,%s" % (index, parent, 2 + index % 7, 20 + index % 11 * 5 if outlet else "", 0.5))
     return "\n".join(lines) + "\n"
 
 
@@ -181,9 +181,13 @@ class NetworkPageTest(unittest.TestCase):
             "return [...document.querySelectorAll('#network-table tbody tr.critical')].map(row => row.dataset.section)")
 
     def summary(self):
+        """The summary's keys in their order, each with its caption and text."""
         return self.driver.execute_script(
-            "return Object.fromEntries([...document.querySelectorAll('#network-summary [data-key]')]"
-            ".map(e => [e.dataset.key, [e.previousElementSibling.textContent, e.textContent]]))")
+            "return [...document.querySelectorAll('#network-summary [data-key]')]"
+            ".map(e => [e.dataset.key, e.previousElementSibling.textContent, e.textContent])")
+
+    def summary_line(self, key):
+        return next([caption, text] for shown, caption, text in self.summary() if shown == key)
 
     def errors(self):
         return [item.text for item in self.driver.find_elements(By.CSS_SELECTOR, "#network-errors li")]
@@ -217,8 +221,8 @@ class NetworkPageTest(unittest.TestCase):
         self.assertEqual([section for section, _ in self.schematic_sections()], [s["id"] for s in document["sections"]])
         report = run_calc(["--network", path] + options).stdout.splitlines()
         summary = self.summary()
-        self.assertEqual(list(summary), SUMMARY_KEYS)
-        for key, (caption, text) in summary.items():
+        self.assertEqual([key for key, _, _ in summary], SUMMARY_KEYS)
+        for key, caption, text in summary:
             with self.subTest(summary=key):
                 self.assertTrue(any(line.startswith(caption) and line.rstrip().endswith(text) for line in report),
                                 "%s: %s not in the report" % (caption, text))
@@ -268,7 +272,7 @@ class FromFiles(NetworkPageTest):
         self.assertEqual(self.errors(), [])
         self.assertEqual([row["room"] for row in self.shown_inputs()][:3], ["Technik", "Flur", "Büro 1"])
         self.assert_same_as_calc(path, FAN_OPTIONS)
-        self.assertEqual(self.summary()["pressure_pa"][0], "Ventilatordruck")
+        self.assertEqual(self.summary_line("pressure_pa")[0], "Ventilatordruck")
         critical = self.driver.find_elements(By.CSS_SELECTOR, "#network-table tbody tr.critical td.mark")
         self.assertTrue(critical and all(mark.text for mark in critical), "the critical path shows without colour")
 
@@ -281,7 +285,7 @@ class FromFiles(NetworkPageTest):
         self.assertEqual(self.element("network-temperature-difference").get_property("value"), "15")
         self.assertEqual(self.errors(), [])
         self.assert_same_as_calc(path, [])
-        self.assertEqual(self.summary()["pressure_pa"][0], "Pumpendruck")
+        self.assertEqual(self.summary_line("pressure_pa")[0], "Pumpendruck")
 
     def test_broken_files_give_talvoro_calcs_errors(self):
         cases = [
@@ -291,11 +295,13 @@ class FromFiles(NetworkPageTest):
             ("malformed.csv", 'id,parent,length\n"A,,5\n'),
             ("not-json.json", '{"sections": [}'),
         ]
+        options = ["--max-velocity", "5", "--side2", "200"]
+        self.set_options(options)
         for name, text in cases:
             with self.subTest(file=name):
                 path = self.write_file(name, text)
                 self.load_file(path)
-                cli = run_calc(["--network", path, "--max-velocity", "5"], check=False)
+                cli = run_calc(["--network", path] + options, check=False)
                 self.assertEqual(cli.returncode, 1)
                 self.assertTrue(self.errors())
                 for line in self.errors():
@@ -409,9 +415,13 @@ class Exports(NetworkPageTest):
         self.load_file(path)
         exported = self.exported("network-export-csv", "netz.csv")
         self.assertEqual(exported, run_calc(["--network", path, "--csv"] + FAN_OPTIONS).stdout)
-        again = run_calc(["--network", self.write_file("again.csv", exported), "--csv"] + FAN_OPTIONS)
-        self.assertEqual(again.returncode, 1, "the output columns are not input")
-        self.assertIn("out_", again.stderr)
+        # Its input columns, read back, give the same figures.
+        records = list(csv.reader(io.StringIO(exported), delimiter=";"))
+        inputs = [index for index, name in enumerate(records[0]) if not name.startswith("out_") and name != "warning"]
+        self.assertEqual([records[0][index] for index in inputs], FAN_NETWORK.splitlines()[0].split(";"))
+        again = self.write_file("again.csv", "".join(";".join(record[index] for index in inputs) + "\n"
+                                                    for record in records))
+        self.assertEqual(run_calc(["--network", again, "--csv"] + FAN_OPTIONS).stdout, exported)
 
     def test_json_export_restores_network_and_options(self):
         path = self.write_file("fan.csv", FAN_NETWORK)
@@ -455,8 +465,8 @@ class Offline(NetworkPageTest):
 
 class Speed(NetworkPageTest):
     def test_one_edit_in_a_large_network(self):
-        self.load_file(self.write_file("large.csv", chain_network(EDIT_SECTIONS)))
-        self.set_options(["--max-velocity", "6", "--side2", "300"])
+        self.load_file(self.write_file("large.csv", tree_network(EDIT_SECTIONS)))
+        self.set_options(["--max-velocity", "6", "--side2", "500"])
         self.assertEqual(self.errors(), [])
         timings = []
         for length in ["3", "4", "5", "6", "7"]:
