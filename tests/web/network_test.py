@@ -14,7 +14,6 @@ import os
 import shutil
 import subprocess
 import tempfile
-import time
 import unittest
 
 from selenium.webdriver.common.by import By
@@ -483,12 +482,12 @@ class Speed(NetworkPageTest):
 class Picture(NetworkPageTest):
     @unittest.skipUnless(SCREENSHOT, "TALVORO_NETWORK_SCREENSHOT names no file")
     def test_screenshot(self):
-        self.driver.set_window_size(1400, 1300)
+        self.driver.set_window_size(1840, 2000)
         try:
             self.load_file(self.write_file("office.csv", OFFICE_NETWORK))
             self.set_options(["--max-velocity", "4", "--side2", "200", "--equipment-pa", "150"])
             self.assertEqual(self.errors(), [])
-            time.sleep(0.2)
+            self.driver.execute_script("document.activeElement.blur()")
             self.element("network").screenshot(SCREENSHOT)
         finally:
             self.driver.set_window_size(800, 600)
