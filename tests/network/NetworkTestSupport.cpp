@@ -37,7 +37,7 @@ NetworkOptions RoundAirOptions(double dMaxVelocity)
 
 namespace
 {
-NetworkTable Generated(std::size_t count, bool chain)
+NetworkTable Generated(std::size_t count, bool chain, const std::string& outletFlow)
 {
     NetworkTable table;
     table.columns = {"id", "parent", "length", "flow_m3h"};
@@ -46,18 +46,18 @@ NetworkTable Generated(std::size_t count, bool chain)
     {
         const bool outlet = chain ? i + 1 == count : i > 0;
         const std::string parent = i == 0 ? "" : chain ? std::to_string(i - 1) : "0";
-        table.rows[i] = {"line " + std::to_string(i + 2), {std::to_string(i), parent, "1", outlet ? "1" : ""}};
+        table.rows[i] = {"line " + std::to_string(i + 2), {std::to_string(i), parent, "1", outlet ? outletFlow : ""}};
     }
     return table;
 }
 } // namespace
 
-NetworkTable ChainTable(std::size_t count)
+NetworkTable ChainTable(std::size_t count, const std::string& outletFlow)
 {
-    return Generated(count, true);
+    return Generated(count, true, outletFlow);
 }
 
-NetworkTable StarTable(std::size_t count)
+NetworkTable StarTable(std::size_t count, const std::string& outletFlow)
 {
-    return Generated(count, false);
+    return Generated(count, false, outletFlow);
 }

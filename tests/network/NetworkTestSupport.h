@@ -19,6 +19,6 @@ std::size_t RowOf(const NetworkTable& table, std::string_view id);
 NetworkOptions RoundAirOptions(double dMaxVelocity);
 
 // A chain of count sections (each the parent of the next) or a star (one root with count - 1
-// outlets), each outlet with flow_m3h 1 and each section 1 m long, sized by a velocity limit.
-NetworkTable ChainTable(std::size_t count);
-NetworkTable StarTable(std::size_t count);
+// outlets), each outlet with the flow_m3h text given and each section 1 m long.
+NetworkTable ChainTable(std::size_t count, const std::string& outletFlow);
+NetworkTable StarTable(std::size_t count, const std::string& outletFlow);
