@@ -286,6 +286,15 @@ class FromFiles(NetworkPageTest):
         self.assert_same_as_calc(path, [])
         self.assertEqual(self.summary_line("pressure_pa")[0], "Pumpendruck")
 
+    def test_markup_in_an_id_stays_text_in_the_schematic(self):
+        section = '"B"><image href="x" onerror="document.title=1">'
+        self.set_options(["--max-velocity", "5", "--side2", "200"])
+        self.load_file(self.write_file("markup.csv", 'id,parent,length,flow_m3h\nA,,5,\n"%s",A,3,100\n'
+                                       % section.replace('"', '""')))
+        self.assertEqual(self.errors(), [])
+        self.assertEqual([id for id, _ in self.schematic_sections()], ["A", section])
+        self.assertEqual(self.driver.execute_script("return document.querySelectorAll('#network-schematic image').length"), 0)
+
     def test_broken_files_give_talvoro_calcs_errors(self):
         cases = [
             ("unknown-parent.csv", "id,parent,length,flow_m3h\nA,,5,\nB,X,3,100\nC,A,-2,abc\n"),
