@@ -71,9 +71,9 @@ void CsvInCsvOut(benchmark::State& state, Shape shape)
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(csv.size()));
 }
 
-BENCHMARK_CAPTURE(Size, balanced, Shape::Balanced)->RangeMultiplier(100)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Size, chain, Shape::Chain)->RangeMultiplier(100)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Size, balanced, Shape::Balanced)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Size, chain, Shape::Chain)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CsvInCsvOut, balanced, Shape::Balanced)
-    ->RangeMultiplier(100)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(CsvInCsvOut, chain, Shape::Chain)->RangeMultiplier(100)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
+    ->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CsvInCsvOut, chain, Shape::Chain)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 } // namespace

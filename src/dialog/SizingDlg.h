@@ -42,7 +42,7 @@ private:
     void OnShowDesign();
     void OnCopyDesign();
     void FollowInDesign();
-    void TakeFlow(const HeatFlow& flow) override;
+    void TakeFlow(double dFlowLs) override;
 
     int m_nBanner = 1;
     CLinkLabel m_banner;
@@ -66,5 +66,6 @@ private:
     CEdit m_editDiameter;
     CWnd* m_pLastField = nullptr;
     HBITMAP m_hBanner = nullptr;
+    RecalculationFigures m_figures; // what the last calculation computed, for the companion
     CDesignDlg m_dlgDesign{*this};
 };

@@ -154,11 +154,14 @@ TEST(NetworkCli, TheSchematicIsWrittenAndRenders)
     EXPECT_TRUE(unwritable.err.starts_with("talvoro-calc: --svg: cannot write ")) << unwritable.err;
 }
 
+// Listed with the file's other errors.
 TEST(NetworkCli, AnErrorInTheFilesOptionsIsAnErrorOfTheNetwork)
 {
-    const ToolRun run = RunAsProcess({"--network", "-"},
-                                     R"({"network": {"reserve": "viel"}, "sections": [{"id": "A", "length": 1}]})");
+    const ToolRun run = RunAsProcess(
+        {"--network", "-"}, R"({"network": {"reserve": "viel"}, "sections": [{"id": "A", "length": 1}, 3]})");
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "talvoro-calc: option reserve: 'viel' is not a number\n");
+    EXPECT_EQ(run.err, "talvoro-calc: option reserve: 'viel' is not a number\n"
+                       "talvoro-calc: sections[1]: a section is an object\n");
+    EXPECT_EQ(run.out, "");
 }
 } // namespace
