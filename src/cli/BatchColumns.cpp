@@ -2,7 +2,7 @@
 
 #include "cli/BatchRunner.h"
 #include "formats/QuotedText.h"
-#include "cli/TextMatch.h"
+#include "numtext/TextMatch.h"
 
 #include <array>
 #include <unordered_map>

@@ -12,7 +12,7 @@
 #include "cli/RecordBatch.h"
 #include "cli/Request.h"
 #include "formats/Separator.h"
-#include "cli/TextMatch.h"
+#include "numtext/TextMatch.h"
 
 #include <algorithm>
 #include <array>

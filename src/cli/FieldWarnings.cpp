@@ -1,7 +1,7 @@
 #include "cli/FieldWarnings.h"
 
 #include "formats/QuotedText.h"
-#include "cli/TextMatch.h"
+#include "numtext/TextMatch.h"
 #include "sizing/FieldRoles.h"
 #include "numtext/ReadDecimalText.h"
 

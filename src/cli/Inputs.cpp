@@ -1,6 +1,6 @@
 #include "cli/Inputs.h"
 
-#include "cli/TextMatch.h"
+#include "numtext/TextMatch.h"
 
 #include <algorithm>
 

@@ -2,53 +2,19 @@
 
 #include "formats/QuotedText.h"
 
-#include "cli/TextMatch.h"
-#include "physics/WallMaterials.h"
+#include "numtext/TextMatch.h"
+#include "sizing/InputNames.h"
 
-#include <algorithm>
-#include <charconv>
 #include <utility>
 
 namespace
 {
-constexpr std::array<std::string_view, 3> kSwitchOnTexts = {"1", "true", "yes"};
-constexpr std::array<std::string_view, 3> kSwitchOffTexts = {"0", "false", "no"};
-
 template <std::size_t N>
 std::optional<int> IndexIgnoringCase(const std::array<std::string_view, N>& names, std::string_view text)
 {
     for (std::size_t i = 0; i < N; ++i)
         if (EqualsIgnoringCase(names[i], text))
             return static_cast<int>(i);
-    return std::nullopt;
-}
-
-// Spellings accepted besides the list texts, which keep the dialog's own: today's spelling
-// of "Stahl, stark verostet". "Gusseisen" needs none, as "ss" stands for "ß" anyway.
-struct ExtraSpelling
-{
-    std::string_view name;
-    int material;
-};
-constexpr std::array<ExtraSpelling, 1> kExtraMaterialSpellings = {{{"Stahl, stark verrostet", 6}}};
-
-std::optional<int> ParseMaterial(std::string_view text)
-{
-    if (!text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    {
-        int index = 0;
-        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), index);
-        if (ec == std::errc{} && end == text.data() + text.size() &&
-            static_cast<std::size_t>(index) < kWallMaterialTexts.size())
-            return index;
-        return std::nullopt;
-    }
-    for (std::size_t i = 0; i < kWallMaterialTexts.size(); ++i)
-        if (EqualsAsName(kWallMaterialTexts[i], text))
-            return static_cast<int>(i);
-    for (const ExtraSpelling& spelling : kExtraMaterialSpellings)
-        if (EqualsAsName(spelling.name, text))
-            return spelling.material;
     return std::nullopt;
 }
 
@@ -81,10 +47,8 @@ std::optional<std::string> SetDesignNumber(DesignRequest& design, Input input, s
 
 std::optional<int> ParseSwitch(std::string_view text)
 {
-    if (IndexIgnoringCase(kSwitchOnTexts, text))
-        return 1;
-    if (IndexIgnoringCase(kSwitchOffTexts, text))
-        return 0;
+    if (const std::optional<bool> on = SwitchByText(text))
+        return *on ? 1 : 0;
     return std::nullopt;
 }
 } // namespace
@@ -102,19 +66,14 @@ std::optional<std::string> SetInput(CalculationRequest& request, Input input, st
         }
         return "unknown mode " + QuotedText(text) + "; use flow, velocity or dimensions";
     case Input::Medium:
-        if (const std::optional<int> medium = IndexIgnoringCase(kMediumNames, trimmed))
-        {
-            request.medium = *medium;
-            return std::nullopt;
-        }
-        if (const std::optional<int> medium = IndexIgnoringCase(kMediumTexts, trimmed))
+        if (const std::optional<int> medium = MediumByName(trimmed))
         {
             request.medium = *medium;
             return std::nullopt;
         }
         return "unknown medium " + QuotedText(text) + "; use air, water, Luft or Wasser";
     case Input::Material:
-        if (const std::optional<int> material = ParseMaterial(trimmed))
+        if (const std::optional<int> material = MaterialByName(trimmed))
         {
             request.material = *material;
             return std::nullopt;

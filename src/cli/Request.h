@@ -1,7 +1,10 @@
 #pragma once
 
-#include "cli/DesignRequest.h"
+#include "design/DesignFigures.h"
+#include "design/DesignNumber.h"
+#include "design/StandardSeries.h"
 #include "cli/Inputs.h"
+#include "sizing/InputNames.h"
 #include "sizing/StartState.h"
 
 #include <array>
@@ -29,6 +32,3 @@ std::optional<std::string> SetInput(CalculationRequest& request, Input input, st
 
 // Names of the three modes, by CalcMode.
 inline constexpr std::array<std::string_view, 3> kModeNames = {"flow", "velocity", "dimensions"};
-
-// English names of the media, by Medium; the German list texts are accepted as well.
-inline constexpr std::array<std::string_view, 2> kMediumNames = {"air", "water"};

@@ -1,9 +1,27 @@
 #include "design/DesignNumber.h"
 
+#include "formats/QuotedText.h"
 #include "numtext/Blanks.h"
 #include "numtext/ReadDecimalText.h"
 
 #include <cmath>
+
+namespace
+{
+std::string_view FaultText(DesignNumberFault fault)
+{
+    switch (fault)
+    {
+    case DesignNumberFault::NotANumber:
+        return " is not a number";
+    case DesignNumberFault::TooLarge:
+        return " is too large";
+    case DesignNumberFault::Negative:
+        break;
+    }
+    return " is negative";
+}
+} // namespace
 
 DesignNumberReading ReadDesignNumberText(std::string_view text)
 {
@@ -16,4 +34,12 @@ DesignNumberReading ReadDesignNumberText(std::string_view text)
     if (std::signbit(scan.value) && scan.value != 0.0)
         return {std::nullopt, DesignNumberFault::Negative};
     return {std::fabs(scan.value), std::nullopt};
+}
+
+DesignNumber ReadDesignNumber(std::string_view text)
+{
+    const DesignNumberReading read = ReadDesignNumberText(text);
+    if (read.fault)
+        return {std::nullopt, QuotedText(text) + std::string(FaultText(*read.fault))};
+    return {read.value, {}};
 }

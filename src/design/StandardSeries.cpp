@@ -1,6 +1,7 @@
 #include "design/StandardSeries.h"
 
 #include "numtext/AsciiCase.h"
+#include "numtext/Blanks.h"
 
 #include <array>
 #include <cmath>
@@ -66,6 +67,14 @@ std::optional<SeriesId> SeriesByName(std::string_view name)
         if (EqualsIgnoringCase(series.name, name))
             return series.id;
     return std::nullopt;
+}
+
+std::optional<SeriesId> PipeSeriesByName(std::string_view name)
+{
+    const std::optional<SeriesId> series = SeriesByName(TrimBlanks(name));
+    if (series == SeriesId::Rect)
+        return std::nullopt;
+    return series;
 }
 
 std::optional<StandardSize> SmallestSizeNotBelow(SeriesId id, double dSize)

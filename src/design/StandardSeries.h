@@ -35,6 +35,9 @@ const StandardSeries& SeriesOf(SeriesId id);
 // The series of a name as AllSeries gives it, case ignored; none for any other text.
 std::optional<SeriesId> SeriesByName(std::string_view name);
 
+// The pipe series that --pipe-series names: steel, copper or round, case and surrounding blanks ignored.
+std::optional<SeriesId> PipeSeriesByName(std::string_view name);
+
 // The smallest size of the series not below dSize; none beyond the series' largest size and for a
 // size that is not a positive finite number.
 std::optional<StandardSize> SmallestSizeNotBelow(SeriesId id, double dSize);

@@ -1,4 +1,4 @@
-#include "cli/TextMatch.h"
+#include "numtext/TextMatch.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "cli/TextMatch.h"
+#include "numtext/TextMatch.h"
 
 namespace
 {
@@ -37,7 +37,6 @@ bool IsBlank(std::string_view text)
 {
     return text.find_first_not_of(kBlanks) == std::string_view::npos;
 }
-
 
 bool EqualsAsName(std::string_view a, std::string_view b)
 {

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "network/NetworkSizing.h"
+#include "network/NetworkTable.h"
+
+#include <array>
+#include <ostream>
+#include <string_view>
+
+// The columns the CSV output adds after the input's; an input may not hold them.
+inline constexpr std::array<std::string_view, 12> kNetworkOutputColumns = {
+    "out_flow_m3h",  "out_flow_ls",  "out_size",    "out_velocity",    "out_gradient", "out_friction_pa",
+    "out_fittings_pa", "out_section_pa", "out_path_pa", "out_throttle_pa", "out_critical", "warning",
+};
+
+// The input's columns and cells, then the figures' texts, each row in the given separator.
+void WriteNetworkCsv(std::ostream& out, const NetworkTable& table, const NetworkResult& result, char separator);

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "network/NetworkTable.h"
+#include "design/StandardSeries.h"
+#include "physics/PressureGradient.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The kind of air duct a network is built of; water networks use a pipe series instead.
+enum class NetworkShape
+{
+    Rect,  // rectangular ducts: side 2 fixed, side 1 from the rect series
+    Round, // round ducts
+};
+
+// How a whole network is computed; the defaults are talvoro-calc's.
+struct NetworkOptions
+{
+    int nMedium = MediumAir;
+    double dTemperature = 20.0; // °C
+    int nMaterial = 0;          // index into the wall materials
+    NetworkShape shape = NetworkShape::Rect;
+    SeriesId pipeSeries = SeriesId::Steel;
+    std::optional<double> maxVelocity; // m/s
+    std::optional<double> maxGradient; // Pa/m
+    double dSide2 = 0.0;               // mm, the fixed side of rectangular ducts; 0: none given
+    double dEquipmentPa = 0.0;         // Pa, the unit's own loss, added to the fan or pump pressure
+    double dReservePercent = 0.0;      // design reserve on the fan or pump pressure
+    bool bTwoPipe = false;             // supply and return: friction and fittings count twice
+    std::optional<double> temperatureDifference; // K, for heat outputs
+};
+
+// The network's options as texts, as a command line or a JSON file's "network" object gives them;
+// an option not given keeps its value.
+struct NetworkOptionTexts
+{
+    std::optional<std::string> medium;      // air, water, Luft, Wasser
+    std::optional<std::string> temperature;
+    std::optional<std::string> material;    // index or name
+    std::optional<std::string> shape;       // rect, round
+    std::optional<std::string> pipeSeries;  // steel, copper, round
+    std::optional<std::string> maxVelocity;
+    std::optional<std::string> maxGradient;
+    std::optional<std::string> side2;
+    std::optional<std::string> equipmentPa;
+    std::optional<std::string> reserve;
+    std::optional<std::string> twoPipe;     // 1, 0, true, false, yes, no
+    std::optional<std::string> temperatureDifference;
+};
+
+// The names of the options as the "network" object and the JSON output write them.
+inline constexpr std::string_view kOptionMedium = "medium";
+inline constexpr std::string_view kOptionTemperature = "temperature";
+inline constexpr std::string_view kOptionMaterial = "material";
+inline constexpr std::string_view kOptionShape = "shape";
+inline constexpr std::string_view kOptionPipeSeries = "pipe_series";
+inline constexpr std::string_view kOptionMaxVelocity = "max_velocity";
+inline constexpr std::string_view kOptionMaxGradient = "max_gradient";
+inline constexpr std::string_view kOptionSide2 = "side2";
+inline constexpr std::string_view kOptionEquipmentPa = "equipment_pa";
+inline constexpr std::string_view kOptionReserve = "reserve";
+inline constexpr std::string_view kOptionTwoPipe = "two_pipe";
+inline constexpr std::string_view kOptionTemperatureDifference = "temperature_difference";
+
+// Texts given later win: the command line's over the file's.
+void OverrideOptionTexts(NetworkOptionTexts& texts, const NetworkOptionTexts& over);
+
+// Reads every given text into options; numbers strictly, as design numbers (a comma counts as the
+// point; not a number or negative is an error). Returns one error per unreadable text, naming
+// the option; options stays unchanged where its text is wrong.
+std::vector<NetworkError> ApplyOptionTexts(NetworkOptions& options, const NetworkOptionTexts& texts);
+
+// The series that an unsized section is chosen from.
+SeriesId SectionSeries(const NetworkOptions& options);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "network/NetworkOptions.h"
+#include "network/NetworkSizing.h"
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// A section's figures as the report writes them, keyed by the CSV output's names without "out_":
+// size, flow_m3h, flow_ls, velocity, gradient, friction_pa, fittings_pa, section_pa, path_pa,
+// throttle_pa (empty without an outlet), critical ("1" or "0"), and warning (the row's warnings
+// joined by "; ", empty without any).
+std::map<std::string, std::string> SectionOutputTexts(const NetworkResult& result, std::size_t row);
+
+// The summary's texts in the report's order, keyed critical_path, critical_pa, pressure_pa,
+// flow_m3h, sections, length_m.
+std::vector<std::pair<std::string, std::string>> SummaryTexts(const NetworkResult& result,
+                                                              const NetworkOptions& options);
+
+// The German caption of a summary key: "Ventilatordruck" for air and "Pumpendruck" for water ...
+std::string SummaryCaption(std::string_view key, const NetworkOptions& options);
+
+// The errors as lines to show: the first kListedErrors, then how many more.
+std::vector<std::string> ErrorLines(const std::vector<NetworkError>& errors);
