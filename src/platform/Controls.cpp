@@ -25,6 +25,16 @@ int CComboBox::GetCurSel()
     return int(SendMessage(CB_GETCURSEL));
 }
 
+int CButton::GetCheck()
+{
+    return int(SendMessage(BM_GETCHECK));
+}
+
+void CButton::SetCheck(int nCheck)
+{
+    SendMessage(BM_SETCHECK, WPARAM(nCheck));
+}
+
 HBITMAP CStatic::SetBitmap(HBITMAP hBitmap)
 {
     return reinterpret_cast<HBITMAP>(SendMessage(STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(hBitmap)));

@@ -24,6 +24,10 @@ public:
 
 class CButton : public CWnd
 {
+public:
+    // BST_CHECKED or BST_UNCHECKED, for a check box or a radio button.
+    int GetCheck();
+    void SetCheck(int nCheck);
 };
 
 class CStatic : public CWnd
