@@ -26,6 +26,6 @@ NetworkReading ReadNetworkCsv(std::istream& input, std::optional<char> separator
 // writes it, is read from that object.
 NetworkReading ReadNetworkJson(std::string_view text);
 
-// JSON for a name ending in ".json" or, for any other name, when the first non-blank byte is '{';
-// else CSV.
+// JSON for a name ending in ".json" (case ignored) or, for any other name, when the first byte is
+// '{'; else CSV.
 NetworkReading ReadNetworkFile(std::string_view fileName, std::istream& input, std::optional<char> separator);

@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+// The decimals of a network's texts: heating networks are sized in Pa/m as well.
+inline constexpr int kDecimalsNetworkPressure = 1; // Pa
+inline constexpr int kDecimalsNetworkGradient = 2; // Pa/m
+
 // The figures of one section.
 struct SectionFigures
 {
@@ -29,6 +33,7 @@ struct SectionFigures
     double dPathPa = 0.0;    // root to the section's end, with the outlet's loss where it has one
     std::optional<double> throttlePa; // none without an outlet
     bool bCritical = false;  // on the critical path
+    std::optional<std::size_t> parentRow; // none for the root
     std::vector<std::string> warnings; // German sentences
 };
 

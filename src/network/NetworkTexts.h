@@ -3,12 +3,40 @@
 #include "network/NetworkOptions.h"
 #include "network/NetworkSizing.h"
 
+#include <array>
 #include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+// The keys of a section's texts, in the order of the CSV output's columns.
+inline constexpr std::array<std::string_view, 12> kSectionTextKeys = {
+    "flow_m3h",    "flow_ls",     "size",       "velocity",    "gradient", "friction_pa",
+    "fittings_pa", "section_pa",  "path_pa",    "throttle_pa", "critical", "warning",
+};
+// Indices into kSectionTextKeys.
+enum SectionText
+{
+    TextFlowM3h,
+    TextFlowLs,
+    TextSize,
+    TextVelocity,
+    TextGradient,
+    TextFriction,
+    TextFittings,
+    TextSection,
+    TextPath,
+    TextThrottle,
+    TextCritical,
+    TextWarning,
+};
+
+using SectionTextRow = std::array<std::string, kSectionTextKeys.size()>;
+
+// A section's texts in the order of kSectionTextKeys, into texts (whose strings are reused).
+void FillSectionTexts(const NetworkResult& result, std::size_t row, SectionTextRow& texts);
 
 // A section's figures as the report writes them, keyed by the CSV output's names without "out_":
 // size, flow_m3h, flow_ls, velocity, gradient, friction_pa, fittings_pa, section_pa, path_pa,
@@ -23,6 +51,10 @@ std::vector<std::pair<std::string, std::string>> SummaryTexts(const NetworkResul
 
 // The German caption of a summary key: "Ventilatordruck" for air and "Pumpendruck" for water ...
 std::string SummaryCaption(std::string_view key, const NetworkOptions& options);
+
+// The German head of a network: Medium, Rohrart, Temperatur des Mediums, Querschnitt, Auslegung and,
+// where they apply, the two pipes, the equipment's loss and the reserve; "caption: text" each.
+std::vector<std::pair<std::string, std::string>> HeadTexts(const NetworkOptions& options);
 
 // The errors as lines to show: the first kListedErrors, then how many more.
 std::vector<std::string> ErrorLines(const std::vector<NetworkError>& errors);

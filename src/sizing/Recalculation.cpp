@@ -2,6 +2,7 @@
 
 #include "sizing/CrossSection.h"
 #include "sizing/FieldRoles.h"
+#include "sizing/FlowUnits.h"
 #include "sizing/NotZero.h"
 #include "sizing/ResultTexts.h"
 #include "numtext/FormatFixed.h"
@@ -16,8 +17,6 @@
 
 namespace
 {
-constexpr double kCubicMetresPerHourPerLitreSecond = 3.6;
-constexpr double kLitresSecondPerCubicMetreHour = 0.2777777777777778; // the double nearest 1 / 3.6
 constexpr double kLitresPerMillimetreSquareMetre = 0.001;              // mm² × m/s gives l/s ÷ 1000
 constexpr double kSquareMetresPerLitre = 0.001;                        // l/s ÷ m/s gives m² × 1000
 constexpr double kMillimetresPerMetre = 1000.0;

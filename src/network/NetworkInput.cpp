@@ -1,0 +1,341 @@
+#include "network/NetworkInput.h"
+
+#include "design/DesignNumber.h"
+#include "design/HeatOutput.h"
+#include "design/StandardSizes.h"
+#include "formats/QuotedText.h"
+#include "numtext/AsciiCase.h"
+#include "numtext/Blanks.h"
+#include "numtext/TextMatch.h"
+#include "sizing/FlowUnits.h"
+
+#include <array>
+
+namespace
+{
+constexpr std::string_view kOutputPrefix = "out_";
+constexpr std::string_view kWarningColumn = "warning";
+constexpr std::string_view kTimesSign = "×";
+constexpr char kTimesLetter = 'x';
+
+// Where each input column stands in the table.
+struct ColumnSet
+{
+    std::optional<std::size_t> id, parent, length, flowM3h, flowLs, heatOutput, zeta, outletPa, size, side2,
+        maxVelocity, maxGradient;
+};
+
+struct ColumnSlot
+{
+    std::string_view name;
+    std::optional<std::size_t> ColumnSet::*slot;
+};
+
+constexpr std::array<ColumnSlot, 12> kColumnSlots = {{
+    {kColumnId, &ColumnSet::id},
+    {kColumnParent, &ColumnSet::parent},
+    {kColumnLength, &ColumnSet::length},
+    {kColumnFlowM3h, &ColumnSet::flowM3h},
+    {kColumnFlowLs, &ColumnSet::flowLs},
+    {kColumnHeatOutput, &ColumnSet::heatOutput},
+    {kColumnZeta, &ColumnSet::zeta},
+    {kColumnOutletPa, &ColumnSet::outletPa},
+    {kColumnSize, &ColumnSet::size},
+    {kColumnSide2, &ColumnSet::side2},
+    {kColumnMaxVelocity, &ColumnSet::maxVelocity},
+    {kColumnMaxGradient, &ColumnSet::maxGradient},
+}};
+
+bool IsReserved(std::string_view name)
+{
+    return (name.size() >= kOutputPrefix.size() && EqualsIgnoringCase(name.substr(0, kOutputPrefix.size()), kOutputPrefix)) ||
+           EqualsIgnoringCase(name, kWarningColumn);
+}
+
+ColumnSet FindColumns(const NetworkTable& table, NetworkErrors& errors)
+{
+    ColumnSet columns;
+    for (std::size_t i = 0; i < table.columns.size(); ++i)
+    {
+        const std::string_view name = TrimBlanks(table.columns[i]);
+        if (IsReserved(name))
+            errors.AddForTable(name, "is written by the output; rename or remove it");
+        for (const ColumnSlot& slot : kColumnSlots)
+        {
+            if (!EqualsIgnoringCase(name, slot.name))
+                continue;
+            if (columns.*slot.slot)
+                errors.AddForTable(slot.name, "appears twice");
+            else
+                columns.*slot.slot = i;
+        }
+    }
+    if (!columns.id)
+        errors.AddForTable(kColumnId, "missing: every section needs an id");
+    if (!columns.length)
+        errors.AddForTable(kColumnLength, "missing: every section needs a length");
+    return columns;
+}
+
+// A size as the series writes it, for comparing: without blanks, lower case, "×" as "x", a
+// decimal comma as a point.
+std::string SizeKey(std::string_view text)
+{
+    std::string key;
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        if (text.substr(i).starts_with(kTimesSign))
+        {
+            key += kTimesLetter;
+            i += kTimesSign.size() - 1;
+        }
+        else if (text[i] == ',')
+            key += '.';
+        else if (kBlanks.find(text[i]) == std::string_view::npos)
+            key += LowerAscii(text[i]);
+    }
+    return key;
+}
+
+std::optional<StandardSize> SizeOfKey(SeriesId series, std::string_view key)
+{
+    for (const StandardSize& size : SeriesOf(series).sizes)
+        if (SizeKey(size.nominal) == key)
+            return size;
+    return std::nullopt;
+}
+
+std::optional<FixedSize> ReadFixedSize(SeriesId series, std::string_view text)
+{
+    const std::string key = SizeKey(text);
+    if (series != SeriesId::Rect)
+    {
+        const std::optional<StandardSize> size = SizeOfKey(series, key);
+        if (!size)
+            return std::nullopt;
+        return FixedSize{*size, std::nullopt};
+    }
+    const std::size_t times = key.find(kTimesLetter);
+    if (times == std::string::npos)
+        return std::nullopt;
+    const std::optional<StandardSize> side1 = SizeOfKey(series, std::string_view(key).substr(0, times));
+    const std::optional<StandardSize> side2 = SizeOfKey(series, std::string_view(key).substr(times + 1));
+    if (!side1 || !side2)
+        return std::nullopt;
+    return FixedSize{*side1, side2};
+}
+
+// Reads the cells of one row.
+class RowReader
+{
+public:
+    RowReader(const NetworkTable& table, const ColumnSet& columns, const NetworkOptions& options,
+              const std::optional<StandardSize>& optionSide2, NetworkErrors& errors)
+        : m_table(table), m_columns(columns), m_options(options), m_optionSide2(optionSide2), m_errors(errors),
+          m_series(SectionSeries(options))
+    {
+    }
+
+    SectionInput Read(std::size_t row)
+    {
+        m_row = row;
+        SectionInput section;
+        section.id = TrimBlanks(Cell(m_columns.id));
+        if (m_columns.id && section.id.empty())
+            Fail(kColumnId, "no id");
+        section.parent = TrimBlanks(Cell(m_columns.parent));
+        if (m_columns.length)
+        {
+            if (const std::optional<double> length = Number(m_columns.length, kColumnLength))
+                section.dLength = *length;
+            else if (IsBlank(Cell(m_columns.length)))
+                Fail(kColumnLength, "no length");
+        }
+        ReadOutlet(section);
+        section.dZeta = Number(m_columns.zeta, kColumnZeta).value_or(0.0);
+        ReadOutletLoss(section);
+        ReadSize(section);
+        section.maxVelocity = Limit(m_columns.maxVelocity, kColumnMaxVelocity);
+        section.maxGradient = Limit(m_columns.maxGradient, kColumnMaxGradient);
+        if (!section.size && !section.maxVelocity && !section.maxGradient && !m_options.maxVelocity &&
+            !m_options.maxGradient)
+            Fail(kColumnSize, "neither a size nor a limit to size it by: give size, or max_velocity or "
+                              "max_gradient here or for the network");
+        return section;
+    }
+
+private:
+    std::string_view Cell(const std::optional<std::size_t>& column) const
+    {
+        const std::vector<std::string>& cells = m_table.rows[m_row].cells;
+        if (!column || *column >= cells.size())
+            return {};
+        return cells[*column];
+    }
+
+    void Fail(std::string_view column, std::string_view problem) { m_errors.AddAt(m_row, column, problem); }
+
+    // A design number; none for a blank cell and for an error.
+    std::optional<double> Number(const std::optional<std::size_t>& column, std::string_view name)
+    {
+        const std::string_view text = Cell(column);
+        if (IsBlank(text))
+            return std::nullopt;
+        const DesignNumber number = ReadDesignNumber(text);
+        if (!number.value)
+            Fail(name, number.problem);
+        return number.value;
+    }
+
+    std::optional<double> Limit(const std::optional<std::size_t>& column, std::string_view name)
+    {
+        const std::optional<double> limit = Number(column, name);
+        if (limit && *limit <= 0.0)
+        {
+            Fail(name, QuotedText(Cell(column)) + " is not above 0");
+            return std::nullopt;
+        }
+        return limit;
+    }
+
+    void ReadOutlet(SectionInput& section)
+    {
+        const bool m3h = !IsBlank(Cell(m_columns.flowM3h));
+        const bool ls = !IsBlank(Cell(m_columns.flowLs));
+        const bool heat = !IsBlank(Cell(m_columns.heatOutput));
+        if (m3h + ls + heat > 1)
+        {
+            Fail(heat ? kColumnHeatOutput : kColumnFlowLs,
+                 "one outlet flow per row: give flow_m3h, flow_ls or heat_output, not two of them");
+            return;
+        }
+        if (m3h)
+            section.dOutletM3h = Number(m_columns.flowM3h, kColumnFlowM3h).value_or(0.0);
+        else if (ls)
+            section.dOutletLs = Number(m_columns.flowLs, kColumnFlowLs).value_or(0.0);
+        else if (heat)
+            section.dOutletLs = HeatFlow();
+        section.bOutlet = section.dOutletM3h > 0.0 || section.dOutletLs > 0.0;
+    }
+
+    double HeatFlow()
+    {
+        if (m_options.nMedium != MediumWater)
+        {
+            Fail(kColumnHeatOutput, "heat outputs are for water networks");
+            return 0.0;
+        }
+        const std::optional<double> output = Number(m_columns.heatOutput, kColumnHeatOutput);
+        if (!output)
+            return 0.0;
+        if (!m_options.temperatureDifference)
+        {
+            Fail(kColumnHeatOutput, "a heat output needs the network's temperature_difference");
+            return 0.0;
+        }
+        const std::optional<::HeatFlow> flow =
+            FlowForHeatOutput(*output, *m_options.temperatureDifference, m_options.dTemperature);
+        return flow ? flow->dFlowLs : 0.0;
+    }
+
+    void ReadOutletLoss(SectionInput& section)
+    {
+        const std::optional<double> loss = Number(m_columns.outletPa, kColumnOutletPa);
+        if (!loss)
+            return;
+        if (!section.bOutlet)
+            Fail(kColumnOutletPa, "an outlet's loss belongs on a row with an outlet flow");
+        section.dOutletPa = *loss;
+    }
+
+    void ReadSize(SectionInput& section)
+    {
+        const std::string_view sizeText = TrimBlanks(Cell(m_columns.size));
+        if (!sizeText.empty())
+        {
+            section.size = ReadFixedSize(m_series, sizeText);
+            if (!section.size)
+                Fail(kColumnSize, QuotedText(sizeText) + " is not a size of a " +
+                                      std::string(SeriesDescription(m_series)));
+        }
+        const bool side2Given = !IsBlank(Cell(m_columns.side2));
+        if (side2Given && m_series != SeriesId::Rect)
+        {
+            Fail(kColumnSide2, "side 2 is for rectangular ducts");
+            return;
+        }
+        if (side2Given && !sizeText.empty())
+        {
+            Fail(kColumnSide2, "a fixed size gives its side 2 itself");
+            return;
+        }
+        if (m_series != SeriesId::Rect || !sizeText.empty())
+            return;
+        if (side2Given)
+            section.side2 = Side2(Number(m_columns.side2, kColumnSide2), Cell(m_columns.side2));
+        else if (m_optionSide2)
+            section.side2 = m_optionSide2;
+        else
+            Fail(kColumnSide2, "a rectangular duct without a fixed size needs side 2, here or for the network");
+    }
+
+    std::optional<StandardSize> Side2(const std::optional<double>& side2, std::string_view text)
+    {
+        if (!side2)
+            return std::nullopt;
+        const std::optional<StandardSize> size = SmallestSizeNotBelow(SeriesId::Rect, SizeAsShown(*side2));
+        if (!size)
+            Fail(kColumnSide2, QuotedText(text) + " is above every side of a " +
+                                   std::string(SeriesDescription(SeriesId::Rect)));
+        return size;
+    }
+
+    const NetworkTable& m_table;
+    const ColumnSet& m_columns;
+    const NetworkOptions& m_options;
+    const std::optional<StandardSize>& m_optionSide2;
+    NetworkErrors& m_errors;
+    SeriesId m_series;
+    std::size_t m_row = 0;
+};
+
+// The network's side 2 rounded up to the series; none where not given or beyond it.
+std::optional<StandardSize> OptionSide2(const NetworkOptions& options, NetworkErrors& errors)
+{
+    if (SectionSeries(options) != SeriesId::Rect || options.dSide2 <= 0.0)
+        return std::nullopt;
+    const std::optional<StandardSize> size = SmallestSizeNotBelow(SeriesId::Rect, SizeAsShown(options.dSide2));
+    if (!size)
+        errors.AddForTable("", "option side2: above every side of a " + std::string(SeriesDescription(SeriesId::Rect)));
+    return size;
+}
+} // namespace
+
+std::vector<SectionInput> ReadSections(const NetworkTable& table, const NetworkOptions& options,
+                                       NetworkErrors& errors)
+{
+    const ColumnSet columns = FindColumns(table, errors);
+    const std::optional<StandardSize> optionSide2 = OptionSide2(options, errors);
+    RowReader reader(table, columns, options, optionSide2, errors);
+    std::vector<SectionInput> sections;
+    sections.reserve(table.rows.size());
+    for (std::size_t row = 0; row < table.rows.size(); ++row)
+        sections.push_back(reader.Read(row));
+    return sections;
+}
+
+std::string_view SeriesDescription(SeriesId series)
+{
+    switch (series)
+    {
+    case SeriesId::Rect:
+        return "rectangular duct of DIN EN 1505";
+    case SeriesId::Round:
+        return "round duct of DIN EN 1506";
+    case SeriesId::Steel:
+        return "steel tube of DIN EN 10255";
+    case SeriesId::Copper:
+        break;
+    }
+    return "copper tube of DIN EN 1057";
+}

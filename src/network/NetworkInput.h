@@ -1,0 +1,59 @@
+#pragma once
+
+#include "network/NetworkErrors.h"
+#include "network/NetworkOptions.h"
+#include "network/NetworkTable.h"
+#include "design/StandardSeries.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+// The input column names, case-blind.
+inline constexpr std::string_view kColumnId = "id";
+inline constexpr std::string_view kColumnParent = "parent";
+inline constexpr std::string_view kColumnLength = "length";
+inline constexpr std::string_view kColumnFlowM3h = "flow_m3h";
+inline constexpr std::string_view kColumnFlowLs = "flow_ls";
+inline constexpr std::string_view kColumnHeatOutput = "heat_output";
+inline constexpr std::string_view kColumnZeta = "zeta";
+inline constexpr std::string_view kColumnOutletPa = "outlet_pa";
+inline constexpr std::string_view kColumnSize = "size";
+inline constexpr std::string_view kColumnSide2 = "side2";
+inline constexpr std::string_view kColumnMaxVelocity = "max_velocity";
+inline constexpr std::string_view kColumnMaxGradient = "max_gradient";
+
+// A size the file fixes: side 1 and side 2 of a rectangular duct, or the one size of a round
+// duct or pipe.
+struct FixedSize
+{
+    StandardSize size;
+    std::optional<StandardSize> side2;
+};
+
+// One section's cells, read and checked one by one. The views point into the table.
+struct SectionInput
+{
+    std::string_view id;
+    std::string_view parent;
+    double dLength = 0.0;
+    // The outlet's flow, in the units given: the section's flow sums each unit apart, so that a
+    // flow given in m³/h converts to l/s exactly as a single calculation converts it.
+    double dOutletM3h = 0.0;
+    double dOutletLs = 0.0;
+    bool bOutlet = false;
+    double dZeta = 0.0;
+    double dOutletPa = 0.0;
+    std::optional<FixedSize> size;
+    std::optional<StandardSize> side2; // an unsized rectangular duct's, rounded up to the series
+    std::optional<double> maxVelocity;
+    std::optional<double> maxGradient;
+};
+
+// Reads every row, adding an error for each cell that is wrong and for columns that are missing
+// or reserved for the output.
+std::vector<SectionInput> ReadSections(const NetworkTable& table, const NetworkOptions& options,
+                                       NetworkErrors& errors);
+
+// "round duct of DIN EN 1506", for messages.
+std::string_view SeriesDescription(SeriesId series);

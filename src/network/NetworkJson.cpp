@@ -1,0 +1,175 @@
+#include "network/NetworkJson.h"
+
+#include "network/NetworkInput.h"
+#include "formats/JsonNumber.h"
+#include "formats/JsonString.h"
+#include "numtext/Blanks.h"
+#include "sizing/InputNames.h"
+
+#include <string>
+
+namespace
+{
+// The document is built in blocks of about this many bytes, so a large network streams out.
+constexpr std::size_t kFlushBytes = std::size_t{1} << 16;
+constexpr std::string_view kNull = "null";
+
+// Appends "key": to a JSON object being written, with the comma before every member but the first.
+class JsonObject
+{
+public:
+    explicit JsonObject(std::string& out) : m_out(out) { m_out += '{'; }
+
+    std::string& Key(std::string_view key)
+    {
+        if (!m_first)
+            m_out += ',';
+        m_first = false;
+        AppendJsonString(m_out, key);
+        m_out += ':';
+        return m_out;
+    }
+
+    void Number(std::string_view key, double value) { AppendJsonNumber(Key(key), value); }
+
+    void Number(std::string_view key, const std::optional<double>& value)
+    {
+        if (value)
+            AppendJsonNumber(Key(key), *value);
+        else
+            Key(key) += kNull;
+    }
+
+    void Count(std::string_view key, std::size_t value) { Key(key) += std::to_string(value); }
+
+    void String(std::string_view key, std::string_view value) { AppendJsonString(Key(key), value); }
+
+    void Bool(std::string_view key, bool value) { Key(key) += value ? "true" : "false"; }
+
+    void Close() { m_out += '}'; }
+
+private:
+    std::string& m_out;
+    bool m_first = true;
+};
+
+std::string_view ShapeName(NetworkShape shape)
+{
+    return shape == NetworkShape::Rect ? "rect" : "round";
+}
+
+void AppendOptions(std::string& out, const NetworkOptions& options)
+{
+    JsonObject json(out);
+    json.String(kOptionMedium, kMediumNames[static_cast<std::size_t>(options.nMedium)]);
+    json.Number(kOptionTemperature, options.dTemperature);
+    json.Count(kOptionMaterial, static_cast<std::size_t>(options.nMaterial));
+    if (options.nMedium == MediumWater)
+        json.String(kOptionPipeSeries, SeriesOf(options.pipeSeries).name);
+    else
+        json.String(kOptionShape, ShapeName(options.shape));
+    json.Number(kOptionMaxVelocity, options.maxVelocity);
+    json.Number(kOptionMaxGradient, options.maxGradient);
+    json.Number(kOptionSide2, options.dSide2 > 0.0 ? std::optional<double>(options.dSide2) : std::nullopt);
+    json.Number(kOptionEquipmentPa, options.dEquipmentPa);
+    json.Number(kOptionReserve, options.dReservePercent);
+    if (options.nMedium == MediumWater)
+    {
+        json.Bool(kOptionTwoPipe, options.bTwoPipe);
+        json.Number(kOptionTemperatureDifference, options.temperatureDifference);
+    }
+    json.Close();
+}
+
+void AppendInput(std::string& out, const NetworkTable& table, const NetworkRow& row)
+{
+    JsonObject json(out);
+    for (std::size_t i = 0; i < table.columns.size(); ++i)
+        json.String(table.columns[i], i < row.cells.size() ? std::string_view(row.cells[i]) : std::string_view());
+    json.Close();
+}
+
+void AppendSection(std::string& out, const NetworkTable& table, const NetworkResult& result, std::size_t row,
+                   std::size_t idColumn)
+{
+    const SectionFigures& f = result.sections[row];
+    JsonObject json(out);
+    json.String("id", TrimBlanks(table.rows[row].cells[idColumn]));
+    if (f.parentRow)
+        json.String("parent", TrimBlanks(table.rows[*f.parentRow].cells[idColumn]));
+    else
+        json.Key("parent") += kNull;
+    json.Number("flow_m3h", f.dFlowM3h);
+    json.Number("flow_ls", f.dFlowLs);
+    json.String("size", f.strSize);
+    json.Number("side1", f.side1);
+    json.Number("side2", f.side2);
+    json.Number("diameter", f.diameter);
+    json.Number("velocity", f.dVelocity);
+    json.Number("gradient", f.dGradient);
+    json.Number("friction_pa", f.dFriction);
+    json.Number("zeta", f.dZeta);
+    json.Number("fittings_pa", f.dFittings);
+    json.Number("section_pa", f.dSection);
+    json.Number("outlet_flow_m3h", f.outletFlowM3h);
+    json.Number("outlet_pa", f.dOutletPa);
+    json.Number("path_pa", f.dPathPa);
+    json.Number("throttle_pa", f.throttlePa);
+    json.Bool("critical", f.bCritical);
+    AppendInput(json.Key("input"), table, table.rows[row]);
+    if (!f.warnings.empty())
+    {
+        std::string warning;
+        for (const std::string& text : f.warnings)
+            warning += (warning.empty() ? "" : "; ") + text;
+        json.String("warning", warning);
+    }
+    json.Close();
+}
+
+void AppendSummary(std::string& out, const NetworkSummary& summary)
+{
+    JsonObject json(out);
+    std::string& path = json.Key("critical_path");
+    path += '[';
+    for (std::size_t i = 0; i < summary.criticalPath.size(); ++i)
+    {
+        if (i > 0)
+            path += ',';
+        AppendJsonString(path, summary.criticalPath[i]);
+    }
+    path += ']';
+    json.String("critical_outlet", summary.strCriticalOutlet);
+    json.Number("critical_pa", summary.dCriticalPa);
+    json.Number("pressure_pa", summary.dPressurePa);
+    json.Number("flow_m3h", summary.dFlowM3h);
+    json.Number("flow_ls", summary.dFlowLs);
+    json.Count("sections", summary.nSections);
+    json.Number("length_m", summary.dLengthM);
+    json.Close();
+}
+} // namespace
+
+void WriteNetworkJson(std::ostream& out, const NetworkTable& table, const NetworkResult& result,
+                      const NetworkOptions& options)
+{
+    std::string text = "{\"network\":";
+    AppendOptions(text, options);
+    text += ",\"sections\":[";
+    const std::size_t idColumn = ColumnIndex(table, kColumnId).value_or(0);
+    for (std::size_t row = 0; row < result.sections.size(); ++row)
+    {
+        if (row > 0)
+            text += ',';
+        AppendSection(text, table, result, row, idColumn);
+        if (text.size() >= kFlushBytes)
+        {
+            out << text;
+            text.clear();
+        }
+    }
+    text += "],\"summary\":";
+    AppendSummary(text, result.summary);
+    text += "}\n";
+    out << text;
+}

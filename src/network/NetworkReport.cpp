@@ -1,0 +1,66 @@
+#include "network/NetworkReport.h"
+
+#include "network/NetworkInput.h"
+#include "network/NetworkTexts.h"
+#include "formats/QuotedText.h"
+#include "numtext/Blanks.h"
+#include "numtext/ShortestText.h"
+
+#include <string>
+
+namespace
+{
+// The report is built in blocks of about this many bytes, so a large network streams out.
+constexpr std::size_t kFlushBytes = std::size_t{1} << 16;
+
+void AppendCaptioned(std::string& out, std::string_view caption, std::string_view text)
+{
+    out += caption;
+    out += ": ";
+    out += text;
+    out += '\n';
+}
+
+// "Teilstrecke B: 1200 m³/h (333.33 l/s), (400×300) mm, v = 2.78 m/s, R = 0.27 Pa/m, R·L = 2.7 Pa,
+// Σζ = 1.2, Z = 5.6 Pa, Strecke 8.3 Pa, Weg 24.6 Pa, Drosselung 12.0 Pa"
+void AppendSection(std::string& out, std::string_view id, const SectionFigures& figures, const SectionTextRow& t)
+{
+    out += "Teilstrecke ";
+    out += WithoutControlBytes(id);
+    out += ": " + t[TextFlowM3h] + " m³/h (" + t[TextFlowLs] + " l/s), " + t[TextSize] + ", v = " + t[TextVelocity] +
+           " m/s, R = " + t[TextGradient] + " Pa/m, R·L = " + t[TextFriction] + " Pa, Σζ = " +
+           ShortestText(figures.dZeta) + ", Z = " + t[TextFittings] + " Pa, Strecke " + t[TextSection] + " Pa, Weg " +
+           t[TextPath] + " Pa";
+    if (figures.throttlePa)
+        out += ", Drosselung " + t[TextThrottle] + " Pa";
+    out += '\n';
+    for (const std::string& warning : figures.warnings)
+        out += "  Warnung: " + warning + '\n';
+}
+} // namespace
+
+void WriteNetworkReport(std::ostream& out, const NetworkTable& table, const NetworkResult& result,
+                        const NetworkOptions& options)
+{
+    std::string text;
+    for (const auto& [caption, value] : HeadTexts(options))
+        AppendCaptioned(text, caption, value);
+    text += '\n';
+
+    const std::optional<std::size_t> idColumn = ColumnIndex(table, kColumnId);
+    SectionTextRow texts;
+    for (std::size_t row = 0; row < result.sections.size(); ++row)
+    {
+        FillSectionTexts(result, row, texts);
+        AppendSection(text, TrimBlanks(table.rows[row].cells[*idColumn]), result.sections[row], texts);
+        if (text.size() >= kFlushBytes)
+        {
+            out << text;
+            text.clear();
+        }
+    }
+    text += '\n';
+    for (const auto& [key, value] : SummaryTexts(result, options))
+        AppendCaptioned(text, SummaryCaption(key, options), key == "critical_path" ? WithoutControlBytes(value) : value);
+    out << text;
+}

@@ -1,0 +1,173 @@
+#include "network/NetworkSvg.h"
+
+#include "network/NetworkInput.h"
+#include "network/NetworkTexts.h"
+#include "numtext/Blanks.h"
+#include "numtext/ShortestText.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+// The drawing's grid, in px: one column per depth of the tree, one row per outlet.
+constexpr double kMargin = 24.0;
+constexpr double kColumnWidth = 200.0;
+constexpr double kRowHeight = 64.0;
+constexpr double kOutletTextWidth = 160.0;
+constexpr double kLabelAbove = 6.0;
+constexpr double kLabelBelow = 16.0;
+constexpr double kOutletBelow = 32.0;
+constexpr double kLabelIndent = 8.0;
+constexpr double kOutletRadius = 4.0;
+constexpr std::string_view kFont = "DejaVu Sans, Verdana, sans-serif";
+constexpr std::string_view kLineColour = "#3b5b7a";
+constexpr std::string_view kCriticalColour = "#c0392b";
+constexpr std::string_view kLineWidth = "2";
+constexpr std::string_view kCriticalLineWidth = "4";
+
+// Text made fit for XML: markup characters as references, control bytes (which XML 1.0 forbids)
+// as U+FFFD.
+std::string XmlText(std::string_view text)
+{
+    std::string out;
+    for (const char c : text)
+    {
+        switch (c)
+        {
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '&':
+            out += "&amp;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20 && c != '\t')
+                out += "\xEF\xBF\xBD";
+            else
+                out += c;
+        }
+    }
+    return out;
+}
+
+std::string Px(double value)
+{
+    return ShortestText(value);
+}
+
+// Where each section is drawn: the column of its depth and the row of its first outlet, from a
+// depth-first walk with an explicit stack, children in file order.
+struct Placement
+{
+    std::vector<std::size_t> depth;
+    std::vector<std::size_t> slot;
+    std::size_t nSlots = 0;
+    std::size_t nMaxDepth = 0;
+};
+
+Placement PlaceSections(const NetworkResult& result)
+{
+    const std::size_t count = result.sections.size();
+    std::vector<std::size_t> firstChild(count + 1, 0);
+    std::size_t root = 0;
+    for (std::size_t row = 0; row < count; ++row)
+    {
+        if (result.sections[row].parentRow)
+            ++firstChild[*result.sections[row].parentRow + 1];
+        else
+            root = row;
+    }
+    for (std::size_t row = 0; row < count; ++row)
+        firstChild[row + 1] += firstChild[row];
+    std::vector<std::size_t> children(count);
+    std::vector<std::size_t> next(firstChild.begin(), firstChild.end() - 1);
+    for (std::size_t row = 0; row < count; ++row)
+        if (result.sections[row].parentRow)
+            children[next[*result.sections[row].parentRow]++] = row;
+
+    Placement placement;
+    placement.depth.assign(count, 0);
+    placement.slot.assign(count, 0);
+    std::vector<std::size_t> stack = {root};
+    while (!stack.empty())
+    {
+        const std::size_t row = stack.back();
+        stack.pop_back();
+        placement.slot[row] = placement.nSlots;
+        placement.nMaxDepth = std::max(placement.nMaxDepth, placement.depth[row]);
+        if (firstChild[row] == firstChild[row + 1])
+            ++placement.nSlots;
+        for (std::size_t child = firstChild[row + 1]; child > firstChild[row]; --child)
+        {
+            placement.depth[children[child - 1]] = placement.depth[row] + 1;
+            stack.push_back(children[child - 1]);
+        }
+    }
+    return placement;
+}
+
+void AppendSection(std::string& out, std::string_view id, const SectionFigures& figures, const SectionTextRow& texts,
+                   const Placement& placement, std::size_t row)
+{
+    const double x1 = kMargin + static_cast<double>(placement.depth[row]) * kColumnWidth;
+    const double x2 = x1 + kColumnWidth;
+    const double y = kMargin + (static_cast<double>(placement.slot[row]) + 0.5) * kRowHeight;
+    const std::string_view colour = figures.bCritical ? kCriticalColour : kLineColour;
+    const std::string_view width = figures.bCritical ? kCriticalLineWidth : kLineWidth;
+
+    out += "<g data-section=\"" + XmlText(id) + "\"";
+    if (figures.bCritical)
+        out += " class=\"critical\"";
+    out += ">\n";
+    out += "<title>" + XmlText(id) + "</title>\n";
+    if (figures.parentRow)
+    {
+        const double yParent =
+            kMargin + (static_cast<double>(placement.slot[*figures.parentRow]) + 0.5) * kRowHeight;
+        out += "<line x1=\"" + Px(x1) + "\" y1=\"" + Px(yParent) + "\" x2=\"" + Px(x1) + "\" y2=\"" + Px(y) +
+               "\" stroke=\"" + std::string(colour) + "\" stroke-width=\"" + std::string(width) + "\"/>\n";
+    }
+    out += "<line x1=\"" + Px(x1) + "\" y1=\"" + Px(y) + "\" x2=\"" + Px(x2) + "\" y2=\"" + Px(y) + "\" stroke=\"" +
+           std::string(colour) + "\" stroke-width=\"" + std::string(width) + "\"/>\n";
+    out += "<text x=\"" + Px(x1 + kLabelIndent) + "\" y=\"" + Px(y - kLabelAbove) + "\" font-weight=\"bold\">" +
+           XmlText(id) + " <tspan font-weight=\"normal\">" + XmlText(texts[TextSize]) + "</tspan></text>\n";
+    out += "<text x=\"" + Px(x1 + kLabelIndent) + "\" y=\"" + Px(y + kLabelBelow) + "\">" + texts[TextFlowM3h] +
+           " m³/h</text>\n";
+    if (figures.throttlePa)
+    {
+        out += "<circle cx=\"" + Px(x2) + "\" cy=\"" + Px(y) + "\" r=\"" + Px(kOutletRadius) + "\" fill=\"" +
+               std::string(colour) + "\"/>\n";
+        out += "<text x=\"" + Px(x1 + kLabelIndent) + "\" y=\"" + Px(y + kOutletBelow) + "\" fill=\"" +
+               std::string(colour) + "\">Drosselung " + texts[TextThrottle] + " Pa</text>\n";
+    }
+    out += "</g>\n";
+}
+} // namespace
+
+std::string NetworkSvg(const NetworkTable& table, const NetworkResult& result, const NetworkOptions& /*options*/)
+{
+    const Placement placement = PlaceSections(result);
+    const double width = 2.0 * kMargin + static_cast<double>(placement.nMaxDepth + 1) * kColumnWidth + kOutletTextWidth;
+    const double height = 2.0 * kMargin + static_cast<double>(std::max<std::size_t>(placement.nSlots, 1)) * kRowHeight;
+    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
+                      Px(width) + "\" height=\"" + Px(height) + "\" viewBox=\"0 0 " + Px(width) + " " + Px(height) +
+                      "\" font-family=\"" + std::string(kFont) + "\" font-size=\"12\">\n";
+    out += "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
+    const std::size_t idColumn = ColumnIndex(table, kColumnId).value_or(0);
+    SectionTextRow texts;
+    for (std::size_t row = 0; row < result.sections.size(); ++row)
+    {
+        FillSectionTexts(result, row, texts);
+        AppendSection(out, TrimBlanks(table.rows[row].cells[idColumn]), result.sections[row], texts, placement, row);
+    }
+    out += "</svg>\n";
+    return out;
+}

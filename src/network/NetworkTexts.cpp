@@ -1,0 +1,150 @@
+#include "network/NetworkTexts.h"
+
+#include "numtext/FormatFixed.h"
+#include "numtext/ShortestText.h"
+#include "physics/WallMaterials.h"
+#include "sizing/SizingRecord.h"
+
+namespace
+{
+constexpr std::string_view kPathArrow = " → ";
+constexpr std::string_view kWarningJoint = "; ";
+constexpr int kDecimalsLength = 2;
+
+std::string Pressure(double dPa)
+{
+    return FormatFixed(dPa, kDecimalsNetworkPressure) + " Pa";
+}
+
+std::string_view SectionKindText(const NetworkOptions& options)
+{
+    switch (SectionSeries(options))
+    {
+    case SeriesId::Rect:
+        return "Rechteckkanal nach DIN EN 1505";
+    case SeriesId::Round:
+        return options.nMedium == MediumWater ? "Rundrohr nach DIN EN 1506" : "Rundkanal nach DIN EN 1506";
+    case SeriesId::Steel:
+        return "Stahlrohr nach DIN EN 10255";
+    case SeriesId::Copper:
+        break;
+    }
+    return "Kupferrohr nach DIN EN 1057";
+}
+
+std::string LimitText(const NetworkOptions& options)
+{
+    std::string text;
+    if (options.maxVelocity)
+        text = "v ≤ " + FormatFixed(*options.maxVelocity, kDecimalsVelocity) + " m/s";
+    if (options.maxGradient)
+        text += (text.empty() ? "R ≤ " : ", R ≤ ") + FormatFixed(*options.maxGradient, kDecimalsNetworkGradient) +
+                " Pa/m";
+    return text.empty() ? "Grenzen je Teilstrecke" : text;
+}
+} // namespace
+
+void FillSectionTexts(const NetworkResult& result, std::size_t row, SectionTextRow& texts)
+{
+    const SectionFigures& f = result.sections[row];
+    texts[TextFlowM3h] = FormatFixed(f.dFlowM3h, kDecimalsFlowM3h);
+    texts[TextFlowLs] = FormatFixed(f.dFlowLs, kDecimalsFlowLs);
+    texts[TextSize] = f.strSize;
+    texts[TextVelocity] = FormatFixed(f.dVelocity, kDecimalsVelocity);
+    texts[TextGradient] = FormatFixed(f.dGradient, kDecimalsNetworkGradient);
+    texts[TextFriction] = FormatFixed(f.dFriction, kDecimalsNetworkPressure);
+    texts[TextFittings] = FormatFixed(f.dFittings, kDecimalsNetworkPressure);
+    texts[TextSection] = FormatFixed(f.dSection, kDecimalsNetworkPressure);
+    texts[TextPath] = FormatFixed(f.dPathPa, kDecimalsNetworkPressure);
+    texts[TextThrottle] = f.throttlePa ? FormatFixed(*f.throttlePa, kDecimalsNetworkPressure) : std::string();
+    texts[TextCritical] = f.bCritical ? "1" : "0";
+    texts[TextWarning].clear();
+    for (const std::string& warning : f.warnings)
+    {
+        if (!texts[TextWarning].empty())
+            texts[TextWarning] += kWarningJoint;
+        texts[TextWarning] += warning;
+    }
+}
+
+std::map<std::string, std::string> SectionOutputTexts(const NetworkResult& result, std::size_t row)
+{
+    SectionTextRow texts;
+    FillSectionTexts(result, row, texts);
+    std::map<std::string, std::string> keyed;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        keyed.emplace(kSectionTextKeys[i], std::move(texts[i]));
+    return keyed;
+}
+
+std::vector<std::pair<std::string, std::string>> SummaryTexts(const NetworkResult& result,
+                                                              const NetworkOptions& /*options*/)
+{
+    const NetworkSummary& summary = result.summary;
+    std::string path;
+    for (const std::string& id : summary.criticalPath)
+    {
+        if (!path.empty())
+            path += kPathArrow;
+        path += id;
+    }
+    return {
+        {"critical_path", std::move(path)},
+        {"critical_pa", Pressure(summary.dCriticalPa)},
+        {"pressure_pa", Pressure(summary.dPressurePa)},
+        {"flow_m3h", FormatFixed(summary.dFlowM3h, kDecimalsFlowM3h) + " m³/h (" +
+                         FormatFixed(summary.dFlowLs, kDecimalsFlowLs) + " l/s)"},
+        {"sections", std::to_string(summary.nSections)},
+        {"length_m", FormatFixed(summary.dLengthM, kDecimalsLength) + " m"},
+    };
+}
+
+std::string SummaryCaption(std::string_view key, const NetworkOptions& options)
+{
+    if (key == "critical_path")
+        return "Ungünstigster Strang";
+    if (key == "critical_pa")
+        return "Druckverlust des Strangs";
+    if (key == "pressure_pa")
+        return options.nMedium == MediumWater ? "Pumpendruck" : "Ventilatordruck";
+    if (key == "flow_m3h")
+        return "Volumenstrom";
+    if (key == "sections")
+        return "Teilstrecken";
+    if (key == "length_m")
+        return "Gesamtlänge";
+    return std::string(key);
+}
+
+std::vector<std::pair<std::string, std::string>> HeadTexts(const NetworkOptions& options)
+{
+    std::vector<std::pair<std::string, std::string>> head = {
+        {"Medium", std::string(kMediumTexts[static_cast<std::size_t>(options.nMedium)])},
+        {"Rohrart", std::string(kWallMaterialTexts[static_cast<std::size_t>(options.nMaterial)])},
+        {"Temperatur des Mediums", FormatFixed(options.dTemperature, kDecimalsTemperature) + " °C"},
+        {"Querschnitt", std::string(SectionKindText(options))},
+        {"Auslegung", LimitText(options)},
+    };
+    if (SectionSeries(options) == SeriesId::Rect && options.dSide2 > 0.0)
+        head.emplace_back("Kanalseite 2", ShortestText(options.dSide2) + " mm");
+    if (options.bTwoPipe)
+        head.emplace_back("Zweirohrnetz", "Reibung und Einzelwiderstände doppelt (Vor- und Rücklauf)");
+    if (options.dEquipmentPa > 0.0)
+        head.emplace_back("Geräteverlust", Pressure(options.dEquipmentPa));
+    if (options.dReservePercent > 0.0)
+        head.emplace_back("Reserve", ShortestText(options.dReservePercent) + " %");
+    return head;
+}
+
+std::vector<std::string> ErrorLines(const std::vector<NetworkError>& errors)
+{
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < errors.size() && i < kListedErrors; ++i)
+        lines.push_back(errors[i].message);
+    if (errors.size() > kListedErrors)
+    {
+        const std::size_t more = errors.size() - kListedErrors;
+        lines.push_back("... and " + std::to_string(more) + (more == 1 ? " more error" : " more errors"));
+    }
+    return lines;
+}

@@ -1,0 +1,168 @@
+#include "network/NetworkTree.h"
+
+#include "formats/QuotedText.h"
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace
+{
+// A cycle's message names at most this many of its ids.
+constexpr std::size_t kCycleIdsNamed = 10;
+constexpr std::string_view kArrow = " → ";
+
+using IdIndex = std::unordered_map<std::string_view, std::size_t>;
+
+IdIndex IndexIds(const std::vector<SectionInput>& sections, NetworkErrors& errors)
+{
+    IdIndex index;
+    index.reserve(sections.size());
+    for (std::size_t row = 0; row < sections.size(); ++row)
+    {
+        if (sections[row].id.empty())
+            continue;
+        const auto [first, inserted] = index.emplace(sections[row].id, row);
+        if (!inserted)
+            errors.AddAt(row, kColumnId,
+                         "duplicate id " + QuotedText(sections[row].id) + ", first on " + errors.Place(first->second));
+    }
+    return index;
+}
+
+// Each row's parent row; kNoSection for a root and for an unknown parent (with an error).
+std::vector<std::size_t> ResolveParents(const std::vector<SectionInput>& sections, const IdIndex& index,
+                                        std::vector<std::size_t>& roots, NetworkErrors& errors)
+{
+    std::vector<std::size_t> parents(sections.size(), kNoSection);
+    for (std::size_t row = 0; row < sections.size(); ++row)
+    {
+        const std::string_view parent = sections[row].parent;
+        if (parent.empty())
+        {
+            roots.push_back(row);
+            continue;
+        }
+        const auto found = index.find(parent);
+        if (found == index.end())
+            errors.AddAt(row, kColumnParent, "unknown parent " + QuotedText(parent));
+        else
+            parents[row] = found->second;
+    }
+    return parents;
+}
+
+void CheckRoots(const std::vector<SectionInput>& sections, const std::vector<std::size_t>& roots,
+                NetworkErrors& errors)
+{
+    if (roots.empty())
+    {
+        errors.AddForTable(kColumnParent, "no root: exactly one section, at the fan or pump, has no parent");
+        return;
+    }
+    for (std::size_t i = 1; i < roots.size(); ++i)
+        errors.AddAt(roots[i], kColumnParent,
+                     "a second root besides " + QuotedText(sections[roots.front()].id) +
+                         ": only one section may have no parent");
+}
+
+// The rows after their parents, from the roots down: the children of each row by counting sort,
+// then a breadth-first walk with an explicit queue.
+std::vector<std::size_t> TopDownOrder(const std::vector<std::size_t>& parents, const std::vector<std::size_t>& roots,
+                                      std::vector<bool>& hasChildren)
+{
+    const std::size_t count = parents.size();
+    std::vector<std::size_t> firstChild(count + 1, 0);
+    for (const std::size_t parent : parents)
+        if (parent != kNoSection)
+            ++firstChild[parent + 1];
+    for (std::size_t row = 0; row < count; ++row)
+    {
+        hasChildren[row] = firstChild[row + 1] > 0;
+        firstChild[row + 1] += firstChild[row];
+    }
+    std::vector<std::size_t> children(firstChild[count]);
+    std::vector<std::size_t> next(firstChild.begin(), firstChild.end() - 1);
+    for (std::size_t row = 0; row < count; ++row)
+        if (parents[row] != kNoSection)
+            children[next[parents[row]]++] = row;
+
+    std::vector<std::size_t> order(roots);
+    order.reserve(count);
+    for (std::size_t i = 0; i < order.size(); ++i)
+        for (std::size_t child = firstChild[order[i]]; child < firstChild[order[i] + 1]; ++child)
+            order.push_back(children[child]);
+    return order;
+}
+
+std::string CycleText(const std::vector<SectionInput>& sections, const std::vector<std::size_t>& cycle)
+{
+    std::string text;
+    for (std::size_t i = 0; i < cycle.size() && i < kCycleIdsNamed; ++i)
+        text += std::string(i > 0 ? kArrow : "") + QuotedText(sections[cycle[i]].id);
+    if (cycle.size() > kCycleIdsNamed)
+        text += std::string(kArrow) + "... (" + std::to_string(cycle.size()) + " sections)";
+    return text + std::string(kArrow) + QuotedText(sections[cycle.front()].id);
+}
+
+// Sections the walk from the roots never reached hang on a cycle of parents, or on an unknown
+// parent (already reported). Each cycle is reported once, at the row where its walk met it.
+void ReportCycles(const std::vector<SectionInput>& sections, const std::vector<std::size_t>& parents,
+                  const std::vector<std::size_t>& order, NetworkErrors& errors)
+{
+    enum class Mark : unsigned char { Unseen, OnWalk, Done };
+    std::vector<Mark> marks(sections.size(), Mark::Unseen);
+    for (const std::size_t row : order)
+        marks[row] = Mark::Done;
+    std::vector<std::size_t> walk;
+    for (std::size_t start = 0; start < sections.size(); ++start)
+    {
+        walk.clear();
+        std::size_t row = start;
+        while (row != kNoSection && marks[row] == Mark::Unseen)
+        {
+            marks[row] = Mark::OnWalk;
+            walk.push_back(row);
+            row = parents[row];
+        }
+        if (row != kNoSection && marks[row] == Mark::OnWalk)
+        {
+            std::vector<std::size_t> cycle;
+            for (auto it = walk.rbegin(); *it != row; ++it)
+                cycle.push_back(*it);
+            cycle.push_back(row);
+            errors.AddAt(row, kColumnParent, "the parents form a cycle, each the parent of the next: " + CycleText(sections, cycle));
+        }
+        for (const std::size_t walked : walk)
+            marks[walked] = Mark::Done;
+    }
+}
+
+void CheckOutlets(const std::vector<SectionInput>& sections, const std::vector<bool>& hasChildren,
+                  NetworkErrors& errors)
+{
+    for (std::size_t row = 0; row < sections.size(); ++row)
+        if (!hasChildren[row] && !sections[row].bOutlet)
+            errors.AddAt(row, kColumnFlowM3h,
+                         "a section without children is an outlet and needs a flow above 0 (flow_m3h, flow_ls "
+                         "or heat_output)");
+}
+} // namespace
+
+std::optional<NetworkTree> BuildTree(const std::vector<SectionInput>& sections, NetworkErrors& errors)
+{
+    const IdIndex index = IndexIds(sections, errors);
+    std::vector<std::size_t> roots;
+    NetworkTree tree;
+    tree.parents = ResolveParents(sections, index, roots, errors);
+    CheckRoots(sections, roots, errors);
+    tree.hasChildren.assign(sections.size(), false);
+    tree.order = TopDownOrder(tree.parents, roots, tree.hasChildren);
+    if (tree.order.size() < sections.size())
+        ReportCycles(sections, tree.parents, tree.order, errors);
+    CheckOutlets(sections, tree.hasChildren, errors);
+    if (roots.size() != 1 || !errors.Empty())
+        return std::nullopt;
+    tree.root = roots.front();
+    return tree;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "network/NetworkErrors.h"
+#include "network/NetworkInput.h"
+
+#include <cstddef>
+#include <limits>
+#include <optional>
+#include <vector>
+
+inline constexpr std::size_t kNoSection = std::numeric_limits<std::size_t>::max();
+
+// The sections as a tree, by row.
+struct NetworkTree
+{
+    std::size_t root = kNoSection;
+    std::vector<std::size_t> parents; // kNoSection for the root
+    std::vector<std::size_t> order;   // every row, each after its parent
+    std::vector<bool> hasChildren;
+};
+
+// The tree of the sections' ids and parents; none, with the errors added, where the ids are not
+// unique, a parent is unknown, there is not exactly one root, parents form a cycle, or a section
+// without children has no outlet flow. Iterative throughout, and linear in the sections.
+std::optional<NetworkTree> BuildTree(const std::vector<SectionInput>& sections, NetworkErrors& errors);
