@@ -135,7 +135,7 @@ BOOL CNetworkDlg::OnInitDialog()
     for (const std::string_view series : kPipeSeriesTexts)
         m_comboPipeSeries.AddString(std::string(series));
     m_tableSections.SetKeyCommands(kTableKeys);
-    ShowOptions({});
+    ShowOptions({}, true);
     ShowTable();
     Recalculate();
     return TRUE;
@@ -166,7 +166,8 @@ BOOL CNetworkDlg::OpenNetwork(const std::string& strPathName)
     m_strPathName = strPathName;
     if (GetSafeHwnd() != nullptr)
     {
-        ShowOptions(reading.options);
+        // A JSON network brings all its options; a CSV one is computed with the window's.
+        ShowOptions(reading.options, IsJsonName(strPathName));
         ShowTable();
         Recalculate();
     }
@@ -177,7 +178,16 @@ BOOL CNetworkDlg::OpenNetwork(const std::string& strPathName)
 BOOL CNetworkDlg::SaveNetwork(const std::string& strPathName)
 {
     std::string bytes;
-    if (IsJsonName(strPathName))
+    const bool bJson = IsJsonName(strPathName);
+    // The JSON document holds the figures beside the cells; without figures it would lose the sections.
+    if (bJson && !m_result.errors.empty())
+    {
+        AfxMessageBox("Ein Netz mit Fehlern lässt sich nur als CSV speichern; " + Quoted(strPathName) +
+                          " bleibt, wie es war.",
+                      MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    if (bJson)
     {
         std::ostringstream out;
         WriteNetworkJson(out, m_network, m_result, m_options);
@@ -236,13 +246,18 @@ NetworkOptions CNetworkDlg::ReadOptions(std::vector<NetworkError>& errors)
     return options;
 }
 
-// Options the texts do not give keep what the window shows.
-void CNetworkDlg::ShowOptions(const NetworkOptionTexts& texts)
+// Options the texts do not give keep what the window shows, or with bAll take their defaults.
+void CNetworkDlg::ShowOptions(const NetworkOptionTexts& texts, bool bAll)
 {
     std::vector<NetworkError> ignored;
-    NetworkOptions options = ReadOptions(ignored);
+    NetworkOptions options = bAll ? NetworkOptions{} : ReadOptions(ignored);
     ApplyOptionTexts(options, texts);
     m_bShowing = true;
+    if (bAll)
+    {
+        for (const auto& [nId, member] : kOptionEdits)
+            SetText(nId, {});
+    }
     m_comboMedium.SetCurSel(options.nMedium);
     m_comboMaterial.SetCurSel(options.nMaterial);
     m_comboShape.SetCurSel(int(options.shape));
@@ -507,8 +522,14 @@ void CNetworkDlg::OnSaveAs()
         SaveNetwork(dialog.GetPathName());
 }
 
+// Without figures the table's cells alone, as the window shows them.
 void CNetworkDlg::OnCopyTable()
 {
+    if (!m_result.errors.empty())
+    {
+        SetClipboardText(NetworkInputCsv(m_network, kTab));
+        return;
+    }
     std::ostringstream out;
     WriteNetworkCsv(out, m_network, m_result, kTab);
     SetClipboardText(out.str());

@@ -43,7 +43,7 @@ private:
     static const std::array<EventEntry, 23> kEventEntries;
 
     NetworkOptions ReadOptions(std::vector<NetworkError>& errors);
-    void ShowOptions(const NetworkOptionTexts& texts);
+    void ShowOptions(const NetworkOptionTexts& texts, bool bAll);
     void ShowOptionText(int nId, const std::optional<std::string>& text);
     void ShowTable();
     void Recalculate();

@@ -7,15 +7,15 @@
 
 namespace
 {
-constexpr int kDialogWidth = 640;
-constexpr int kDialogHeight = 452;
+constexpr int kDialogWidth = 664;
+constexpr int kDialogHeight = 500;
 constexpr int kMargin = 7;
 constexpr int kFullWidth = kDialogWidth - 2 * kMargin;
 
 // The options: three columns of a caption and its control, four lines.
-constexpr int kCaptionWidth = 100;
-constexpr int kControlWidth = 96;
-constexpr int kColumnStep = 210;
+constexpr int kCaptionWidth = 98;
+constexpr int kControlWidth = 112;
+constexpr int kColumnStep = 218;
 constexpr int kLineStep = 16;
 constexpr int kFirstLine = 8;
 constexpr int kTextHeight = 8;
@@ -31,9 +31,9 @@ constexpr int kLowerY = 272;
 constexpr int kSummaryWidth = 190;
 constexpr int kSummaryLineStep = 12;
 constexpr int kSchematicX = kMargin + kSummaryWidth + 6;
-constexpr int kSchematicHeight = 144;
+constexpr int kSchematicHeight = 192;
 
-constexpr int kButtonY = 432;
+constexpr int kButtonY = 480;
 constexpr int kButtonWidth = 84;
 constexpr int kButtonHeight = 14;
 constexpr int kButtonStep = 90;

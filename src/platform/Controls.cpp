@@ -136,7 +136,7 @@ CPoint CTableCtrl::GetCurrentCell() const
 void CTableCtrl::SetCurrentCell(int nRow, int nColumn)
 {
     if (TableWindow* pTable = TableOf(GetSafeHwnd()))
-        pTable->setCurrentCell(nRow, nColumn);
+        pTable->SetCurrent(nRow, nColumn);
 }
 
 BOOL CTableCtrl::GetSelectedCells(CRect& cells) const

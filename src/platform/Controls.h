@@ -60,6 +60,7 @@ public:
     BOOL GetRowEmphasis(int nRow) const;
     // The cell with the focus, x its column and y its row; -1, -1 when there is none.
     CPoint GetCurrentCell() const;
+    // Makes the cell current and scrolls it into view.
     void SetCurrentCell(int nRow, int nColumn);
     // The rectangle of cells selected, rows top to bottom and columns left to right
     // (right and bottom inclusive); FALSE when nothing is selected.

@@ -52,6 +52,8 @@ TableWindow::TableWindow(QWidget* pParent, NotificationSink& sink, int nId, DWOR
     setTabKeyNavigation(true);
     setWordWrap(false);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + fontMetrics().height() / 2);
+    // Every caption and every figure whole: the table scrolls sideways instead.
+    horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* pItem) {
         if (m_bProgramChange)
             return;
@@ -147,6 +149,13 @@ bool TableWindow::RowEmphasis(int nRow) const
 void TableWindow::SetKeyCommands(std::span<const ACCEL> table)
 {
     m_keyCommands.assign(table.begin(), table.end());
+}
+
+void TableWindow::SetCurrent(int nRow, int nColumn)
+{
+    setCurrentCell(nRow, nColumn);
+    if (QTableWidgetItem* pItem = item(nRow, nColumn))
+        scrollToItem(pItem);
 }
 
 void TableWindow::MoveDown()

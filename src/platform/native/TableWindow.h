@@ -33,6 +33,8 @@ public:
     void SetKeyCommands(std::span<const ACCEL> table);
     int ChangedRow() const { return m_nChangedRow; }
     int ChangedColumn() const { return m_nChangedColumn; }
+    // The current cell, scrolled into view.
+    void SetCurrent(int nRow, int nColumn);
     // The current cell one row down, as Enter moves it.
     void MoveDown();
 
