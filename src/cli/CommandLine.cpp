@@ -54,9 +54,24 @@ Design figures (options, and batch columns of the same names):
   batch's CSV output adds their out_* columns before error and warning.
   --list-series NAME lists a standard series: rect, round, steel or copper.
 
+Networks (--network FILE, or - for standard input):
+  A table of duct or pipe sections, CSV or JSON (a "sections" array, optionally a
+  "network" object of options as --json writes them), with the columns id, parent
+  (empty for the one section at the fan or pump), length, flow_m3h or flow_ls (or
+  heat_output in kW with --temperature-difference) at each outlet, zeta, outlet_pa,
+  size (a fixed size), side2, max_velocity and max_gradient. Each section is sized
+  from its series within the limits; the output gives each section's flow, size,
+  velocity, gradient and losses, the path losses, the critical path, the fan or
+  pump pressure and each outlet's throttling: German text, --csv or --json, and
+  --svg FILE draws the network. With --network: --medium, --temperature,
+  --material, --side2, --pipe-series, --temperature-difference and --separator;
+  options given here override those of the file. A network with any error gives
+  no figures and lists every error.
+
 Exit status:
   0  success (warnings included)
-  1  at least one batch row failed, or input or output broke off
+  1  at least one batch row failed, a network has an error, or input or output
+     broke off
   2  usage error: unknown option or value, missing value, unreadable file or header
 
 Examples:
@@ -69,6 +84,9 @@ Examples:
   talvoro-calc --batch rooms.csv > rooms-sized.csv
   cat rooms.csv | talvoro-calc --batch - --json | jq .results.duct_gradient
   talvoro-calc --batch raeume.csv --separator ';' > raeume-bemessen.csv
+  talvoro-calc --network lueftung.csv --shape round --max-velocity 5 --svg netz.svg
+  talvoro-calc --network heizung.csv --medium water --temperature 60 --pipe-series copper \
+               --max-gradient 100 --two-pipe --temperature-difference 15 --csv
 )";
 
 std::string Footer()
@@ -150,6 +168,95 @@ std::vector<std::string> ArgumentsForParsing(int argc, const char* const* argv, 
     std::reverse(arguments.begin(), arguments.end());
     return arguments;
 }
+// The calculation options that a network reads as well.
+constexpr std::array<Input, 6> kSharedNetworkInputs = {Input::Medium,     Input::Temperature, Input::Material,
+                                                       Input::Side2,      Input::PipeSeries,
+                                                       Input::TemperatureDifference};
+
+bool IsSharedWithNetwork(const CLI::Option* option)
+{
+    return std::any_of(kSharedNetworkInputs.begin(), kSharedNetworkInputs.end(),
+                       [option](Input input) { return option->get_name() == OptionName(input); });
+}
+
+// The options only a network takes, with their texts.
+struct NetworkOptionsOnLine
+{
+    std::string network, shape, maxVelocity, maxGradient, equipmentPa, reserve, svg;
+    bool twoPipe = false;
+    std::vector<CLI::Option*> options; // every one but --network
+    CLI::Option* networkOption = nullptr;
+
+    void AddTo(CLI::App& app, CommandLine& commandLine)
+    {
+        networkOption = app.add_option("--network", network, "CSV or JSON file of a network's sections, - for standard input")
+                            ->type_name("FILE");
+        options.push_back(app.add_option("--shape", shape, "air ducts of a network: rect or round (default rect)")
+                              ->type_name("rect|round"));
+        options.push_back(app.add_option("--max-velocity", maxVelocity, "a network's velocity limit in m/s")
+                              ->type_name("V"));
+        options.push_back(app.add_option("--max-gradient", maxGradient, "a network's gradient limit in Pa/m")
+                              ->type_name("R"));
+        options.push_back(app.add_option("--equipment-pa", equipmentPa,
+                                         "loss of the unit itself in Pa, added to the fan or pump pressure")
+                              ->type_name("P"));
+        options.push_back(app.add_option("--reserve", reserve, "design reserve on the fan or pump pressure in % (default 0)")
+                              ->type_name("PERCENT"));
+        options.push_back(app.add_flag("--two-pipe", twoPipe,
+                                       "heating network: every section has a supply and a return pipe of its size"));
+        options.push_back(app.add_flag("--csv", commandLine.csv, "a network as CSV: its input with the figures added"));
+        options.push_back(app.add_option("--svg", svg, "write the network's schematic as SVG to FILE")->type_name("FILE"));
+    }
+
+    // The texts of the options given, shared ones from the calculation's.
+    NetworkOptionTexts Texts(const std::array<std::string, kInputCount>& texts, const CLI::App& app) const
+    {
+        const auto given = [&app](std::string_view name, const std::string& text) {
+            return app.count(std::string(name)) > 0 ? std::optional<std::string>(text) : std::nullopt;
+        };
+        const auto input = [&](Input which) { return given(OptionName(which), texts[static_cast<std::size_t>(which)]); };
+        NetworkOptionTexts result;
+        result.medium = input(Input::Medium);
+        result.temperature = input(Input::Temperature);
+        result.material = input(Input::Material);
+        result.side2 = input(Input::Side2);
+        result.pipeSeries = input(Input::PipeSeries);
+        result.temperatureDifference = input(Input::TemperatureDifference);
+        result.shape = given("--shape", shape);
+        result.maxVelocity = given("--max-velocity", maxVelocity);
+        result.maxGradient = given("--max-gradient", maxGradient);
+        result.equipmentPa = given("--equipment-pa", equipmentPa);
+        result.reserve = given("--reserve", reserve);
+        if (twoPipe)
+            result.twoPipe = "1";
+        return result;
+    }
+};
+
+// A network option without --network, or an option that a network does not read beside it, would
+// be silently ignored.
+std::optional<CommandLineExit> NetworkMisuse(const NetworkOptionsOnLine& network,
+                                             const std::vector<CLI::Option*>& calculationOptions,
+                                             const CLI::Option* batch, const CLI::Option* listSeries, bool json,
+                                             bool csv)
+{
+    if (network.networkOption->count() == 0)
+    {
+        for (const CLI::Option* option : network.options)
+            if (option->count() > 0)
+                return CommandLineExit{kExitUsage, option->get_name() + " needs --network"};
+        return std::nullopt;
+    }
+    for (const CLI::Option* option : calculationOptions)
+        if (option->count() > 0 && !IsSharedWithNetwork(option))
+            return CommandLineExit{kExitUsage, "--network cannot be combined with " + option->get_name()};
+    for (const CLI::Option* option : {batch, listSeries})
+        if (option->count() > 0)
+            return CommandLineExit{kExitUsage, "--network cannot be combined with " + option->get_name()};
+    if (json && csv)
+        return CommandLineExit{kExitUsage, "--json cannot be combined with --csv"};
+    return std::nullopt;
+}
 } // namespace
 
 std::variant<CommandLine, CommandLineExit> ParseCommandLine(int argc, const char* const* argv)
@@ -182,12 +289,14 @@ std::variant<CommandLine, CommandLineExit> ParseCommandLine(int argc, const char
     std::string separatorName;
     CLI::Option* separator =
         app.add_option("--separator", separatorName,
-                       "field separator of the --batch CSV (default: from its header)")
+                       "field separator of the --batch or --network CSV (default: from its header)")
             ->type_name(",|;|tab");
     std::string seriesName;
     CLI::Option* listSeries =
         app.add_option("--list-series", seriesName, "list a standard series: rect, round, steel or copper")
             ->type_name("NAME");
+    NetworkOptionsOnLine networkOptions;
+    networkOptions.AddTo(app, commandLine);
     app.get_formatter()->column_width(kHelpColumnWidth);
 
     try
@@ -205,6 +314,17 @@ std::variant<CommandLine, CommandLineExit> ParseCommandLine(int argc, const char
     catch (const CLI::ParseError& error)
     {
         return CommandLineExit{kExitUsage, error.what()};
+    }
+
+    if (std::optional<CommandLineExit> misuse = NetworkMisuse(networkOptions, calculationOptions, batch, listSeries,
+                                                              commandLine.json, commandLine.csv))
+        return *misuse;
+    if (networkOptions.networkOption->count() > 0)
+    {
+        commandLine.network = networkOptions.network;
+        commandLine.networkOptions = networkOptions.Texts(texts, app);
+        if (app.count("--svg") > 0)
+            commandLine.svg = networkOptions.svg;
     }
 
     // The batch takes every input from its rows; an option beside it would be silently ignored.
@@ -234,7 +354,7 @@ std::variant<CommandLine, CommandLineExit> ParseCommandLine(int argc, const char
         commandLine.batch = std::move(batchPath);
     if (separator->count() > 0)
     {
-        if (batch->count() == 0)
+        if (batch->count() == 0 && networkOptions.networkOption->count() == 0)
             return CommandLineExit{kExitUsage, "--separator needs --batch"};
         commandLine.separator = SeparatorOfName(separatorName);
         if (!commandLine.separator)

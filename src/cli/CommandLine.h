@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/Inputs.h"
+#include "network/NetworkOptions.h"
 
 #include <array>
 #include <optional>
@@ -19,6 +20,10 @@ struct CommandLine
     std::optional<std::string> batch;
     std::optional<char> separator; // of the batch's CSV; none: chosen by its header
     std::optional<std::string> listSeries;
+    std::optional<std::string> network;  // the network file, - for standard input
+    NetworkOptionTexts networkOptions;    // the network's options given here, shared ones included
+    bool csv = false;                     // the network as CSV
+    std::optional<std::string> svg;       // the file for the network's schematic
 };
 
 // Help or version text for standard output with status 0, or a usage error.

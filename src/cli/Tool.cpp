@@ -7,6 +7,7 @@
 #include "cli/DesignReport.h"
 #include "cli/FieldWarnings.h"
 #include "cli/JsonReport.h"
+#include "cli/NetworkRun.h"
 #include "formats/QuotedText.h"
 #include "cli/TextReport.h"
 #include "design/StandardSeries.h"
@@ -135,6 +136,8 @@ int RunTool(int argc, const char* const* argv, std::istream& in, std::ostream& o
         return Finish(out, err, kExitSuccess);
     }
     const CommandLine& commandLine = std::get<CommandLine>(parsed);
+    if (commandLine.network)
+        return RunNetwork(commandLine, in, out, err);
     if (commandLine.listSeries)
         return ListSeries(*commandLine.listSeries, commandLine.json, out, err);
     return commandLine.batch ? Batch(commandLine, in, out, err) : CalculateOnce(commandLine, out, err);

@@ -203,39 +203,43 @@ private:
         const bool m3h = !IsBlank(Cell(m_columns.flowM3h));
         const bool ls = !IsBlank(Cell(m_columns.flowLs));
         const bool heat = !IsBlank(Cell(m_columns.heatOutput));
+        if (!m3h && !ls && !heat)
+            return;
+        // A flow that is given but wrong has its own error; the row still counts as an outlet.
+        section.bOutlet = true;
         if (m3h + ls + heat > 1)
         {
             Fail(heat ? kColumnHeatOutput : kColumnFlowLs,
                  "one outlet flow per row: give flow_m3h, flow_ls or heat_output, not two of them");
             return;
         }
-        if (m3h)
-            section.dOutletM3h = Number(m_columns.flowM3h, kColumnFlowM3h).value_or(0.0);
-        else if (ls)
-            section.dOutletLs = Number(m_columns.flowLs, kColumnFlowLs).value_or(0.0);
-        else if (heat)
-            section.dOutletLs = HeatFlow();
-        section.bOutlet = section.dOutletM3h > 0.0 || section.dOutletLs > 0.0;
+        const std::optional<double> flow = m3h  ? Number(m_columns.flowM3h, kColumnFlowM3h)
+                                           : ls ? Number(m_columns.flowLs, kColumnFlowLs)
+                                                : HeatFlowLs();
+        if (!flow)
+            return;
+        (m3h ? section.dOutletM3h : section.dOutletLs) = *flow;
+        section.bOutlet = *flow > 0.0;
     }
 
-    double HeatFlow()
+    std::optional<double> HeatFlowLs()
     {
         if (m_options.nMedium != MediumWater)
         {
             Fail(kColumnHeatOutput, "heat outputs are for water networks");
-            return 0.0;
+            return std::nullopt;
         }
         const std::optional<double> output = Number(m_columns.heatOutput, kColumnHeatOutput);
         if (!output)
-            return 0.0;
+            return std::nullopt;
         if (!m_options.temperatureDifference)
         {
             Fail(kColumnHeatOutput, "a heat output needs the network's temperature_difference");
-            return 0.0;
+            return std::nullopt;
         }
-        const std::optional<::HeatFlow> flow =
+        const std::optional<HeatFlow> flow =
             FlowForHeatOutput(*output, *m_options.temperatureDifference, m_options.dTemperature);
-        return flow ? flow->dFlowLs : 0.0;
+        return flow ? std::optional<double>(flow->dFlowLs) : std::nullopt;
     }
 
     void ReadOutletLoss(SectionInput& section)

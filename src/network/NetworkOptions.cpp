@@ -6,6 +6,8 @@
 #include "numtext/Blanks.h"
 #include "sizing/InputNames.h"
 
+#include <array>
+
 namespace
 {
 constexpr double kHighestTemperature = 100.0; // °C, as far as the water fit reaches
@@ -62,12 +64,26 @@ bool IsTemperature(double value)
     return value <= kHighestTemperature;
 }
 
-template <typename T>
-void Override(std::optional<T>& value, const std::optional<T>& over)
+struct OptionSlot
 {
-    if (over)
-        value = over;
-}
+    std::string_view name;
+    std::optional<std::string> NetworkOptionTexts::*text;
+};
+
+constexpr std::array<OptionSlot, 12> kOptionSlots = {{
+    {kOptionMedium, &NetworkOptionTexts::medium},
+    {kOptionTemperature, &NetworkOptionTexts::temperature},
+    {kOptionMaterial, &NetworkOptionTexts::material},
+    {kOptionShape, &NetworkOptionTexts::shape},
+    {kOptionPipeSeries, &NetworkOptionTexts::pipeSeries},
+    {kOptionMaxVelocity, &NetworkOptionTexts::maxVelocity},
+    {kOptionMaxGradient, &NetworkOptionTexts::maxGradient},
+    {kOptionSide2, &NetworkOptionTexts::side2},
+    {kOptionEquipmentPa, &NetworkOptionTexts::equipmentPa},
+    {kOptionReserve, &NetworkOptionTexts::reserve},
+    {kOptionTwoPipe, &NetworkOptionTexts::twoPipe},
+    {kOptionTemperatureDifference, &NetworkOptionTexts::temperatureDifference},
+}};
 
 void ReadKinds(NetworkOptions& options, const NetworkOptionTexts& texts, OptionReader& reader)
 {
@@ -153,18 +169,17 @@ void CheckMedium(const NetworkOptions& options, const NetworkOptionTexts& texts,
 
 void OverrideOptionTexts(NetworkOptionTexts& texts, const NetworkOptionTexts& over)
 {
-    Override(texts.medium, over.medium);
-    Override(texts.temperature, over.temperature);
-    Override(texts.material, over.material);
-    Override(texts.shape, over.shape);
-    Override(texts.pipeSeries, over.pipeSeries);
-    Override(texts.maxVelocity, over.maxVelocity);
-    Override(texts.maxGradient, over.maxGradient);
-    Override(texts.side2, over.side2);
-    Override(texts.equipmentPa, over.equipmentPa);
-    Override(texts.reserve, over.reserve);
-    Override(texts.twoPipe, over.twoPipe);
-    Override(texts.temperatureDifference, over.temperatureDifference);
+    for (const OptionSlot& slot : kOptionSlots)
+        if (over.*slot.text)
+            texts.*slot.text = over.*slot.text;
+}
+
+bool IsOptionGiven(const NetworkOptionTexts& texts, std::string_view name)
+{
+    for (const OptionSlot& slot : kOptionSlots)
+        if (slot.name == name)
+            return (texts.*slot.text).has_value();
+    return false;
 }
 
 std::vector<NetworkError> ApplyOptionTexts(NetworkOptions& options, const NetworkOptionTexts& texts)

@@ -67,6 +67,9 @@ inline constexpr std::string_view kOptionTemperatureDifference = "temperature_di
 // Texts given later win: the command line's over the file's.
 void OverrideOptionTexts(NetworkOptionTexts& texts, const NetworkOptionTexts& over);
 
+// Whether the option of a name (kOptionMedium ...) has a text.
+bool IsOptionGiven(const NetworkOptionTexts& texts, std::string_view name);
+
 // Reads every given text into options; numbers strictly, as design numbers (a comma counts as the
 // point; not a number or negative is an error). Returns one error per unreadable text, naming
 // the option; options stays unchanged where its text is wrong.

@@ -36,7 +36,7 @@ std::string CountText(std::size_t count)
 
 // A JSON value as a cell: a string as it stands, a number as JSON writes it, true and false as
 // 1 and 0, null as an empty cell; none for arrays and objects.
-std::optional<std::string> CellOf(const nlohmann::json& value)
+std::optional<std::string> CellOf(const nlohmann::ordered_json& value)
 {
     if (value.is_string())
         return value.get<std::string>();
@@ -50,7 +50,7 @@ std::optional<std::string> CellOf(const nlohmann::json& value)
 }
 
 // The network object's options; a null stands for an option not given.
-void ReadOptions(const nlohmann::json& network, NetworkReading& reading)
+void ReadOptions(const nlohmann::ordered_json& network, NetworkReading& reading)
 {
     const auto take = [&](std::string_view key, std::optional<std::string>& text) {
         const auto found = network.find(key);
@@ -85,7 +85,7 @@ std::size_t ColumnOf(NetworkTable& table, const std::string& name)
     return table.columns.size() - 1;
 }
 
-void ReadSection(const nlohmann::json& value, std::size_t index, NetworkReading& reading)
+void ReadSection(const nlohmann::ordered_json& value, std::size_t index, NetworkReading& reading)
 {
     const std::string place = std::string(kSectionsKey) + "[" + std::to_string(index) + "]";
     if (!value.is_object())
@@ -94,7 +94,7 @@ void ReadSection(const nlohmann::json& value, std::size_t index, NetworkReading&
         return;
     }
     const auto input = value.find(kInputKey);
-    const nlohmann::json& cells = input != value.end() && input->is_object() ? *input : value;
+    const nlohmann::ordered_json& cells = input != value.end() && input->is_object() ? *input : value;
     NetworkRow row{place, std::vector<std::string>(reading.table.columns.size())};
     for (const auto& [name, cell] : cells.items())
     {
@@ -153,7 +153,7 @@ NetworkReading ReadNetworkCsv(std::istream& input, std::optional<char> separator
 
 NetworkReading ReadNetworkJson(std::string_view text)
 {
-    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::ordered_json document = nlohmann::ordered_json::parse(text, nullptr, false);
     if (document.is_discarded())
         return FileError("malformed JSON");
     if (!document.is_object())

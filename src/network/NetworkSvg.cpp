@@ -12,6 +12,7 @@ namespace
 {
 // The drawing's grid, in px: one column per depth of the tree, one row per outlet.
 constexpr double kMargin = 24.0;
+constexpr double kHeadHeight = 24.0; // the line with the critical path and the fan or pump pressure
 constexpr double kColumnWidth = 200.0;
 constexpr double kRowHeight = 64.0;
 constexpr double kOutletTextWidth = 160.0;
@@ -118,7 +119,7 @@ void AppendSection(std::string& out, std::string_view id, const SectionFigures& 
 {
     const double x1 = kMargin + static_cast<double>(placement.depth[row]) * kColumnWidth;
     const double x2 = x1 + kColumnWidth;
-    const double y = kMargin + (static_cast<double>(placement.slot[row]) + 0.5) * kRowHeight;
+    const double y = kMargin + kHeadHeight + (static_cast<double>(placement.slot[row]) + 0.5) * kRowHeight;
     const std::string_view colour = figures.bCritical ? kCriticalColour : kLineColour;
     const std::string_view width = figures.bCritical ? kCriticalLineWidth : kLineWidth;
 
@@ -130,7 +131,7 @@ void AppendSection(std::string& out, std::string_view id, const SectionFigures& 
     if (figures.parentRow)
     {
         const double yParent =
-            kMargin + (static_cast<double>(placement.slot[*figures.parentRow]) + 0.5) * kRowHeight;
+            kMargin + kHeadHeight + (static_cast<double>(placement.slot[*figures.parentRow]) + 0.5) * kRowHeight;
         out += "<line x1=\"" + Px(x1) + "\" y1=\"" + Px(yParent) + "\" x2=\"" + Px(x1) + "\" y2=\"" + Px(y) +
                "\" stroke=\"" + std::string(colour) + "\" stroke-width=\"" + std::string(width) + "\"/>\n";
     }
@@ -149,18 +150,34 @@ void AppendSection(std::string& out, std::string_view id, const SectionFigures& 
     }
     out += "</g>\n";
 }
+// "Ungünstigster Strang: A → B → E · Ventilatordruck: 231.1 Pa" above the tree.
+void AppendHead(std::string& out, const NetworkResult& result, const NetworkOptions& options)
+{
+    std::string head;
+    for (const auto& [key, text] : SummaryTexts(result, options))
+    {
+        if (key != "critical_path" && key != "pressure_pa")
+            continue;
+        if (!head.empty())
+            head += " · ";
+        head += SummaryCaption(key, options) + ": " + text;
+    }
+    out += "<text x=\"" + Px(kMargin) + "\" y=\"" + Px(kMargin) + "\" fill=\"" + std::string(kCriticalColour) + "\">" +
+           XmlText(head) + "</text>\n";
+}
 } // namespace
 
-std::string NetworkSvg(const NetworkTable& table, const NetworkResult& result, const NetworkOptions& /*options*/)
+std::string NetworkSvg(const NetworkTable& table, const NetworkResult& result, const NetworkOptions& options)
 {
     const Placement placement = PlaceSections(result);
     const double width = 2.0 * kMargin + static_cast<double>(placement.nMaxDepth + 1) * kColumnWidth + kOutletTextWidth;
-    const double height = 2.0 * kMargin + static_cast<double>(std::max<std::size_t>(placement.nSlots, 1)) * kRowHeight;
+    const double height = 2.0 * kMargin + kHeadHeight + static_cast<double>(std::max<std::size_t>(placement.nSlots, 1)) * kRowHeight;
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                       "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
                       Px(width) + "\" height=\"" + Px(height) + "\" viewBox=\"0 0 " + Px(width) + " " + Px(height) +
                       "\" font-family=\"" + std::string(kFont) + "\" font-size=\"12\">\n";
     out += "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
+    AppendHead(out, result, options);
     const std::size_t idColumn = ColumnIndex(table, kColumnId).value_or(0);
     SectionTextRow texts;
     for (std::size_t row = 0; row < result.sections.size(); ++row)
