@@ -1,6 +1,8 @@
 #include "formats/JsonNumber.h"
 
+#include "numtext/CharConversion.h"
 #include "numtext/ExactPowersOfTen.h"
+#include "numtext/ShortestText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -51,7 +53,7 @@ constexpr std::uint64_t kSignificandBits = (std::uint64_t{1} << (std::numeric_li
 constexpr std::size_t kShortestTextSize = 32;
 
 // digits × 10^exponent, the digits without leading or trailing zeros.
-struct ShortestDigits
+struct JsonDigits
 {
     std::array<char, std::numeric_limits<double>::max_digits10> text{};
     int count = 0;
@@ -59,13 +61,25 @@ struct ShortestDigits
     int exponent = 0;
 };
 
-// From to_chars' "d.ddde±xx", or "de±xx" for a single digit. Not numtext's ShortestDigitsOf:
-// its digits are a std::string, which needs an allocation for 16 and 17 digits, most numbers.
-ShortestDigits ShortestOf(double magnitude)
+// The shortest digits as "d.ddde±xx", or "de±xx" for a single digit: the C++ library's where it
+// has them; Emscripten's libc++ has none, and the C library's way gives the same text.
+char* WriteShortestScientific(char* text, double magnitude)
+{
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+    return std::to_chars(text, text + kShortestTextSize, magnitude, std::chars_format::scientific).ptr;
+#else
+    const int precision = static_cast<int>(ShortestDigitsOfC(magnitude).digits.size()) - 1;
+    return WriteScientificC(text, text + kShortestTextSize, magnitude, precision);
+#endif
+}
+
+// Not numtext's ShortestDigitsOf: its digits are a std::string, which needs an allocation for
+// 16 and 17 digits, most numbers.
+JsonDigits ShortestOf(double magnitude)
 {
     char text[kShortestTextSize];
-    const char* end = std::to_chars(text, text + kShortestTextSize, magnitude, std::chars_format::scientific).ptr;
-    ShortestDigits digits;
+    const char* end = WriteShortestScientific(text, magnitude);
+    JsonDigits digits;
     digits.text[0] = text[0];
     digits.value = static_cast<std::uint64_t>(text[0] - '0');
     digits.count = 1;
@@ -88,7 +102,7 @@ ShortestDigits ShortestOf(double magnitude)
 
 // The digits minus the exact value, in units of the digits' last place; none where the
 // powers of ten involved are not exact doubles.
-std::optional<double> DistanceFromValue(const ShortestDigits& digits, double magnitude)
+std::optional<double> DistanceFromValue(const JsonDigits& digits, double magnitude)
 {
     if (digits.exponent >= 0)
     {
@@ -112,7 +126,7 @@ std::optional<double> DistanceFromValue(const ShortestDigits& digits, double mag
 
 // Half the gap to the neighbouring doubles, the smaller one below a power of two, in units of
 // the digits' last place. The next double up has the next bit pattern.
-double HalfGapInDigitUnits(const ShortestDigits& digits, double magnitude)
+double HalfGapInDigitUnits(const JsonDigits& digits, double magnitude)
 {
     std::uint64_t bits = 0;
     std::memcpy(&bits, &magnitude, sizeof bits);
@@ -127,11 +141,11 @@ double HalfGapInDigitUnits(const ShortestDigits& digits, double magnitude)
 }
 
 // The library's shortest digits where dump is sure to choose the same.
-std::optional<ShortestDigits> DigitsAsDumpWrites(double magnitude)
+std::optional<JsonDigits> DigitsAsDumpWrites(double magnitude)
 {
     if (!std::isnormal(magnitude) || magnitude > std::numeric_limits<double>::max() / kExactPowersOfTen.back())
         return std::nullopt;
-    const ShortestDigits digits = ShortestOf(magnitude);
+    const JsonDigits digits = ShortestOf(magnitude);
     const std::optional<double> distance = DistanceFromValue(digits, magnitude);
     if (!distance)
         return std::nullopt;
@@ -158,7 +172,7 @@ char* WriteExponent(char* p, int exponent)
 }
 
 // The layout of dump: digits[000].0, dig.its, 0.[000]digits, d.igitse+xx.
-char* WriteLaidOut(char* p, const ShortestDigits& digits)
+char* WriteLaidOut(char* p, const JsonDigits& digits)
 {
     const char* first = digits.text.data();
     const char* last = first + digits.count;
@@ -215,7 +229,7 @@ void AppendJsonNumber(std::string& out, double value)
         out.append(text, p);
         return;
     }
-    if (const std::optional<ShortestDigits> digits = DigitsAsDumpWrites(magnitude))
+    if (const std::optional<JsonDigits> digits = DigitsAsDumpWrites(magnitude))
     {
         out.append(text, WriteLaidOut(p, *digits));
         return;
