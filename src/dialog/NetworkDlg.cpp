@@ -283,7 +283,6 @@ void CNetworkDlg::ShowTable()
         captions.push_back(InputCaption(column));
     for (const SheetColumn& column : kNetworkResultColumns)
         captions.emplace_back(column.caption);
-    m_bShowing = true;
     m_tableSections.SetColumns(captions);
     m_tableSections.SetRowCount(int(m_network.rows.size()));
     for (std::size_t i = 0; i < kNetworkResultColumns.size(); ++i)
@@ -294,7 +293,6 @@ void CNetworkDlg::ShowTable()
         for (std::size_t nColumn = 0; nColumn < m_network.columns.size(); ++nColumn)
             m_tableSections.SetItemText(int(nRow), int(nColumn), nColumn < cells.size() ? cells[nColumn] : std::string());
     }
-    m_bShowing = false;
 }
 
 void CNetworkDlg::Recalculate()
@@ -322,7 +320,6 @@ void CNetworkDlg::Recalculate()
 void CNetworkDlg::ShowResults()
 {
     const bool bFigures = m_result.errors.empty();
-    m_bShowing = true;
     for (std::size_t nRow = 0; nRow < m_network.rows.size(); ++nRow)
     {
         const int nTableRow = int(nRow);
@@ -345,7 +342,6 @@ void CNetworkDlg::ShowResults()
         if (error.row && *error.row < m_network.rows.size())
             m_tableSections.SetItemToolTip(int(*error.row), column ? int(*column) : 0, error.message);
     }
-    m_bShowing = false;
 }
 
 void CNetworkDlg::ShowSummary()
@@ -368,7 +364,7 @@ void CNetworkDlg::ShowErrors()
     if (!lines.empty())
         text = lines.front();
     if (m_result.errors.size() > 1)
-        text += " (" + std::to_string(m_result.errors.size()) + " Fehler, jeder am Tooltip seiner Zelle)";
+        text += " (Fehler 1 von " + std::to_string(m_result.errors.size()) + ")";
     SetText(IDC_NETWORK_ERRORS, text);
 }
 
@@ -409,8 +405,6 @@ void CNetworkDlg::OnOptionChanged()
 
 void CNetworkDlg::OnCellChanged()
 {
-    if (m_bShowing)
-        return;
     const CPoint cell = m_tableSections.GetChangedCell();
     if (cell.y < 0 || std::size_t(cell.y) >= m_network.rows.size() || cell.x < 0 ||
         std::size_t(cell.x) >= m_network.columns.size())

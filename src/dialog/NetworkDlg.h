@@ -73,7 +73,7 @@ private:
     NetworkResult m_result;
     std::string m_strPathName;
     bool m_bModified = false;
-    // Options and cells the program fills are no changes of the user's.
+    // Options the program fills are no changes of the user's.
     bool m_bShowing = false;
 
     CComboBox m_comboMedium;

@@ -420,7 +420,7 @@ TEST(NetworkWindow, InsertAndDeleteRowsByKeyAndMenu)
 }
 
 // Saved with "Speichern unter…" and opened again: the same cells, the same options, and saved
-// once more the same bytes.
+// again the same bytes.
 TEST(NetworkWindow, SavesAndReopensTheSameNetworkByteForByte)
 {
     QTemporaryDir dir;
@@ -475,11 +475,8 @@ TEST(NetworkWindow, SavesAndReopensTheSameNetworkByteForByte)
             ASSERT_EQ(network.SaveNetwork(second.toStdString()), TRUE);
             ASSERT_EQ(network.OpenNetwork(second.toStdString()), TRUE);
             ASSERT_EQ(network.SaveNetwork(third.toStdString()), TRUE);
-            EXPECT_EQ(ReadFile(third), ReadFile(second));
-            if (!bJson)
-            {
-                EXPECT_EQ(ReadFile(second), kNetworkCsv);
-            }
+            EXPECT_EQ(ReadFile(second), ReadFile(first));
+            EXPECT_EQ(ReadFile(third), ReadFile(first));
         }
     });
 }
