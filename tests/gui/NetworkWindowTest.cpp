@@ -650,3 +650,41 @@ TEST(NetworkWindow, TabReachesEveryControlAndCellsAreReadWithTheirCaptions)
         EXPECT_EQ(headers.front()->text(QAccessible::Name), "Länge [m]");
     });
 }
+
+TEST(NetworkWindow, EscapeInACellEndsOnlyTheEditAndTheSchematicRefusesWhatIsNotSvg)
+{
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir, "netz.csv", kNetworkCsv);
+    CSizingDlg dlg;
+    RunModal(dlg, [&](QDialog&) {
+        QDialog* pNetwork = OpenExample(path);
+        ASSERT_NE(pNetwork, nullptr);
+        CNetworkDlg& network = NetworkOf(*pNetwork);
+        QTableWidget& table = *Table(network);
+        ClickCell(table, 2, 2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_9);
+        ASSERT_NE(QApplication::focusWidget(), &table);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_TRUE(pNetwork->isVisible());
+        EXPECT_EQ(Cell(table, 2, 2), "12");
+        EXPECT_EQ(QApplication::focusWidget(), &table);
+        QTest::keyClick(&table, Qt::Key_Escape);
+        EXPECT_FALSE(pNetwork->isVisible());
+
+        auto* pSchematic = dynamic_cast<CSvgPicture*>(network.GetDlgItem(IDC_NETWORK_SCHEMATIC));
+        ASSERT_NE(pSchematic, nullptr);
+        EXPECT_EQ(pSchematic->SetSvg("<svg xmlns=\"http://www.w3.org/2000/svg\"><g data-section=\"A\">", "data-section"),
+                  FALSE);
+        EXPECT_TRUE(pSchematic->GetItemKeys().empty());
+        EXPECT_EQ(pSchematic->SetSvg("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\">"
+                                     "<g data-section=\"A\"><line x1=\"0\" y1=\"5\" x2=\"10\" y2=\"5\" stroke=\"black\"/></g>"
+                                     "<g id=\"own\" data-section=\"B\"><line x1=\"5\" y1=\"0\" x2=\"5\" y2=\"10\" stroke=\"red\"/></g>"
+                                     "</svg>",
+                                     "data-section"),
+                  TRUE);
+        EXPECT_EQ(pSchematic->GetItemKeys(), std::vector<std::string>({"A", "B"}));
+        CRect rect;
+        EXPECT_EQ(pSchematic->GetItemRect("B", rect), TRUE);
+        EXPECT_EQ(pSchematic->GetItemRect("C", rect), FALSE);
+    });
+}
