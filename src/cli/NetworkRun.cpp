@@ -34,20 +34,13 @@ int FailWithErrors(std::ostream& err, const std::vector<NetworkError>& errors, i
     return status;
 }
 
-// The file's options, then the command line's over them. A wrong option of the command line is a
-// usage error; one of the file is an error of the network.
-std::optional<int> ApplyOptions(const CommandLine& commandLine, const NetworkOptionTexts& fileTexts,
-                                NetworkOptions& options, std::ostream& err)
+// The file's options, then the command line's over them; the errors of their texts.
+std::vector<NetworkError> ApplyOptions(const CommandLine& commandLine, const NetworkOptionTexts& fileTexts,
+                                       NetworkOptions& options)
 {
     NetworkOptionTexts merged = fileTexts;
     OverrideOptionTexts(merged, commandLine.networkOptions);
-    const std::vector<NetworkError> errors = ApplyOptionTexts(options, merged);
-    if (errors.empty())
-        return std::nullopt;
-    const bool fromCommandLine = std::any_of(errors.begin(), errors.end(), [&](const NetworkError& error) {
-        return IsOptionGiven(commandLine.networkOptions, error.column);
-    });
-    return FailWithErrors(err, errors, fromCommandLine ? kExitUsage : kExitFailedRows);
+    return ApplyOptionTexts(options, merged);
 }
 
 int WriteSvg(const std::string& path, const NetworkReading& reading, const NetworkResult& result,
@@ -67,10 +60,15 @@ int SizeAndWrite(std::istream& input, const CommandLine& commandLine, std::ostre
 {
     const NetworkReading reading = ReadNetworkFile(*commandLine.network, input, commandLine.separator);
     NetworkOptions options;
-    if (const std::optional<int> status = ApplyOptions(commandLine, reading.options, options, err))
-        return *status;
-    if (!reading.errors.empty())
-        return FailWithErrors(err, reading.errors, kExitFailedRows);
+    std::vector<NetworkError> errors = ApplyOptions(commandLine, reading.options, options);
+    // A wrong option of the command line is a usage error; one of the file is an error of the network.
+    if (std::any_of(errors.begin(), errors.end(), [&](const NetworkError& error) {
+            return IsOptionGiven(commandLine.networkOptions, error.column);
+        }))
+        return FailWithErrors(err, errors, kExitUsage);
+    errors.insert(errors.end(), reading.errors.begin(), reading.errors.end());
+    if (!errors.empty())
+        return FailWithErrors(err, errors, kExitFailedRows);
     const NetworkResult result = SizeNetwork(reading.table, options);
     if (!result.errors.empty())
         return FailWithErrors(err, result.errors, kExitFailedRows);

@@ -9,7 +9,10 @@
 #include "numtext/TextMatch.h"
 #include "sizing/FlowUnits.h"
 
+#include <algorithm>
 #include <array>
+#include <tuple>
+#include <utility>
 
 namespace
 {
@@ -97,32 +100,43 @@ std::string SizeKey(std::string_view text)
     return key;
 }
 
-std::optional<StandardSize> SizeOfKey(SeriesId series, std::string_view key)
+const StandardSize* SizeOfKey(SeriesId series, std::string_view key)
 {
     for (const StandardSize& size : SeriesOf(series).sizes)
         if (SizeKey(size.nominal) == key)
-            return size;
-    return std::nullopt;
+            return &size;
+    return nullptr;
 }
 
-std::optional<FixedSize> ReadFixedSize(SeriesId series, std::string_view text)
+// The smallest size of a series not below dSize, as the standard sizes round up; none beyond it.
+const StandardSize* SizeNotBelow(SeriesId series, double dSize)
+{
+    const std::optional<StandardSize> size = SmallestSizeNotBelow(series, dSize);
+    if (!size)
+        return nullptr;
+    const auto sizes = SeriesOf(series).sizes;
+    return &*std::find_if(sizes.begin(), sizes.end(), [&](const StandardSize& s) { return s.dSize == size->dSize; });
+}
+
+// Side 1 (or the one size) and side 2 of a fixed size; none where the text is not a size of the series.
+std::optional<std::pair<const StandardSize*, const StandardSize*>> ReadFixedSize(SeriesId series, std::string_view text)
 {
     const std::string key = SizeKey(text);
     if (series != SeriesId::Rect)
     {
-        const std::optional<StandardSize> size = SizeOfKey(series, key);
+        const StandardSize* size = SizeOfKey(series, key);
         if (!size)
             return std::nullopt;
-        return FixedSize{*size, std::nullopt};
+        return std::pair{size, nullptr};
     }
     const std::size_t times = key.find(kTimesLetter);
     if (times == std::string::npos)
         return std::nullopt;
-    const std::optional<StandardSize> side1 = SizeOfKey(series, std::string_view(key).substr(0, times));
-    const std::optional<StandardSize> side2 = SizeOfKey(series, std::string_view(key).substr(times + 1));
+    const StandardSize* side1 = SizeOfKey(series, std::string_view(key).substr(0, times));
+    const StandardSize* side2 = SizeOfKey(series, std::string_view(key).substr(times + 1));
     if (!side1 || !side2)
         return std::nullopt;
-    return FixedSize{*side1, side2};
+    return std::pair{side1, side2};
 }
 
 // Reads the cells of one row.
@@ -130,7 +144,7 @@ class RowReader
 {
 public:
     RowReader(const NetworkTable& table, const ColumnSet& columns, const NetworkOptions& options,
-              const std::optional<StandardSize>& optionSide2, NetworkErrors& errors)
+              const StandardSize* optionSide2, NetworkErrors& errors)
         : m_table(table), m_columns(columns), m_options(options), m_optionSide2(optionSide2), m_errors(errors),
           m_series(SectionSeries(options))
     {
@@ -257,8 +271,9 @@ private:
         const std::string_view sizeText = TrimBlanks(Cell(m_columns.size));
         if (!sizeText.empty())
         {
-            section.size = ReadFixedSize(m_series, sizeText);
-            if (!section.size)
+            if (const auto fixed = ReadFixedSize(m_series, sizeText))
+                std::tie(section.size, section.side2) = *fixed;
+            else
                 Fail(kColumnSize, QuotedText(sizeText) + " is not a size of a " +
                                       std::string(SeriesDescription(m_series)));
         }
@@ -283,11 +298,11 @@ private:
             Fail(kColumnSide2, "a rectangular duct without a fixed size needs side 2, here or for the network");
     }
 
-    std::optional<StandardSize> Side2(const std::optional<double>& side2, std::string_view text)
+    const StandardSize* Side2(const std::optional<double>& side2, std::string_view text)
     {
         if (!side2)
-            return std::nullopt;
-        const std::optional<StandardSize> size = SmallestSizeNotBelow(SeriesId::Rect, SizeAsShown(*side2));
+            return nullptr;
+        const StandardSize* size = SizeNotBelow(SeriesId::Rect, SizeAsShown(*side2));
         if (!size)
             Fail(kColumnSide2, QuotedText(text) + " is above every side of a " +
                                    std::string(SeriesDescription(SeriesId::Rect)));
@@ -297,18 +312,18 @@ private:
     const NetworkTable& m_table;
     const ColumnSet& m_columns;
     const NetworkOptions& m_options;
-    const std::optional<StandardSize>& m_optionSide2;
+    const StandardSize* m_optionSide2;
     NetworkErrors& m_errors;
     SeriesId m_series;
     std::size_t m_row = 0;
 };
 
 // The network's side 2 rounded up to the series; none where not given or beyond it.
-std::optional<StandardSize> OptionSide2(const NetworkOptions& options, NetworkErrors& errors)
+const StandardSize* OptionSide2(const NetworkOptions& options, NetworkErrors& errors)
 {
     if (SectionSeries(options) != SeriesId::Rect || options.dSide2 <= 0.0)
-        return std::nullopt;
-    const std::optional<StandardSize> size = SmallestSizeNotBelow(SeriesId::Rect, SizeAsShown(options.dSide2));
+        return nullptr;
+    const StandardSize* size = SizeNotBelow(SeriesId::Rect, SizeAsShown(options.dSide2));
     if (!size)
         errors.AddForTable("", "option side2: above every side of a " + std::string(SeriesDescription(SeriesId::Rect)));
     return size;
@@ -319,7 +334,7 @@ std::vector<SectionInput> ReadSections(const NetworkTable& table, const NetworkO
                                        NetworkErrors& errors)
 {
     const ColumnSet columns = FindColumns(table, errors);
-    const std::optional<StandardSize> optionSide2 = OptionSide2(options, errors);
+    const StandardSize* optionSide2 = OptionSide2(options, errors);
     RowReader reader(table, columns, options, optionSide2, errors);
     std::vector<SectionInput> sections;
     sections.reserve(table.rows.size());

@@ -23,15 +23,8 @@ inline constexpr std::string_view kColumnSide2 = "side2";
 inline constexpr std::string_view kColumnMaxVelocity = "max_velocity";
 inline constexpr std::string_view kColumnMaxGradient = "max_gradient";
 
-// A size the file fixes: side 1 and side 2 of a rectangular duct, or the one size of a round
-// duct or pipe.
-struct FixedSize
-{
-    StandardSize size;
-    std::optional<StandardSize> side2;
-};
-
-// One section's cells, read and checked one by one. The views point into the table.
+// One section's cells, read and checked one by one. The views point into the table. Kept small:
+// a network holds one per section.
 struct SectionInput
 {
     std::string_view id;
@@ -44,8 +37,11 @@ struct SectionInput
     bool bOutlet = false;
     double dZeta = 0.0;
     double dOutletPa = 0.0;
-    std::optional<FixedSize> size;
-    std::optional<StandardSize> side2; // an unsized rectangular duct's, rounded up to the series
+    // Sizes point into the standard series. A fixed size: side 1 of a rectangular duct, or the one
+    // size of a round duct or pipe; none for a section to be sized.
+    const StandardSize* size = nullptr;
+    // A rectangular duct's side 2: the fixed size's, or the one given rounded up to the series.
+    const StandardSize* side2 = nullptr;
     std::optional<double> maxVelocity;
     std::optional<double> maxGradient;
 };

@@ -77,9 +77,9 @@ std::optional<ChosenSize> ChooseSize(const FlowCase& flow, SeriesId series, cons
 {
     if (series == SeriesId::Rect)
     {
-        const StandardSize side2 = section.size ? *section.size->side2 : *section.side2;
+        const StandardSize& side2 = *section.side2;
         if (section.size)
-            return FromDuct(StandardDuctOf(flow, section.size->size, side2));
+            return FromDuct(StandardDuctOf(flow, *section.size, side2));
         const auto sides = SeriesOf(series).sizes;
         const auto within = std::partition_point(sides.begin(), sides.end(), [&](const StandardSize& side1) {
             const StandardDuct duct = StandardDuctOf(flow, side1, side2);
@@ -90,7 +90,7 @@ std::optional<ChosenSize> ChooseSize(const FlowCase& flow, SeriesId series, cons
         return FromDuct(StandardDuctOf(flow, *within, side2));
     }
     if (section.size)
-        return FromPipe(StandardPipeOf(flow, series, section.size->size));
+        return FromPipe(StandardPipeOf(flow, series, *section.size));
     const auto sizes = SeriesOf(series).sizes;
     const auto within = std::partition_point(sizes.begin(), sizes.end(), [&](const StandardSize& size) {
         const StandardPipe pipe = StandardPipeOf(flow, series, size);

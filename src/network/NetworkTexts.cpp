@@ -78,7 +78,7 @@ std::map<std::string, std::string> SectionOutputTexts(const NetworkResult& resul
 }
 
 std::vector<std::pair<std::string, std::string>> SummaryTexts(const NetworkResult& result,
-                                                              const NetworkOptions& /*options*/)
+                                                              const NetworkOptions&)
 {
     const NetworkSummary& summary = result.summary;
     std::string path;

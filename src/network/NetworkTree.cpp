@@ -4,7 +4,7 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <functional>
 
 namespace
 {
@@ -12,20 +12,68 @@ namespace
 constexpr std::size_t kCycleIdsNamed = 10;
 constexpr std::string_view kArrow = " → ";
 
-using IdIndex = std::unordered_map<std::string_view, std::size_t>;
+// The rows by id: open addressing with linear probing in a table of at least twice as many slots as
+// sections, holding row + 1 (0: empty). One flat array instead of a node per id keeps a million
+// sections' index small and its look-ups near each other.
+class IdIndex
+{
+public:
+    explicit IdIndex(const std::vector<SectionInput>& sections) : m_sections(sections)
+    {
+        std::size_t capacity = kMinimumSlots;
+        while (capacity < sections.size() * kSlotsPerSection)
+            capacity *= 2;
+        m_slots.assign(capacity, kEmpty);
+    }
+
+    // The row already holding the id, or none after adding the row.
+    std::optional<std::size_t> Add(std::size_t row)
+    {
+        const std::string_view id = m_sections[row].id;
+        for (std::size_t slot = Home(id);; slot = Next(slot))
+        {
+            if (m_slots[slot] == kEmpty)
+            {
+                m_slots[slot] = row + 1;
+                return std::nullopt;
+            }
+            if (m_sections[m_slots[slot] - 1].id == id)
+                return m_slots[slot] - 1;
+        }
+    }
+
+    std::optional<std::size_t> Find(std::string_view id) const
+    {
+        for (std::size_t slot = Home(id);; slot = Next(slot))
+        {
+            if (m_slots[slot] == kEmpty)
+                return std::nullopt;
+            if (m_sections[m_slots[slot] - 1].id == id)
+                return m_slots[slot] - 1;
+        }
+    }
+
+private:
+    static constexpr std::size_t kEmpty = 0;
+    static constexpr std::size_t kMinimumSlots = 16;
+    static constexpr std::size_t kSlotsPerSection = 2;
+
+    std::size_t Home(std::string_view id) const { return std::hash<std::string_view>{}(id) & (m_slots.size() - 1); }
+    std::size_t Next(std::size_t slot) const { return (slot + 1) & (m_slots.size() - 1); }
+
+    const std::vector<SectionInput>& m_sections;
+    std::vector<std::size_t> m_slots;
+};
 
 IdIndex IndexIds(const std::vector<SectionInput>& sections, NetworkErrors& errors)
 {
-    IdIndex index;
-    index.reserve(sections.size());
+    IdIndex index(sections);
     for (std::size_t row = 0; row < sections.size(); ++row)
     {
         if (sections[row].id.empty())
             continue;
-        const auto [first, inserted] = index.emplace(sections[row].id, row);
-        if (!inserted)
-            errors.AddAt(row, kColumnId,
-                         "duplicate id " + QuotedText(sections[row].id) + ", first on " + errors.Place(first->second));
+        if (const std::optional<std::size_t> first = index.Add(row))
+            errors.AddAt(row, kColumnId, "duplicate id " + QuotedText(sections[row].id) + ", first on " + errors.Place(*first));
     }
     return index;
 }
@@ -43,11 +91,10 @@ std::vector<std::size_t> ResolveParents(const std::vector<SectionInput>& section
             roots.push_back(row);
             continue;
         }
-        const auto found = index.find(parent);
-        if (found == index.end())
-            errors.AddAt(row, kColumnParent, "unknown parent " + QuotedText(parent));
+        if (const std::optional<std::size_t> found = index.Find(parent))
+            parents[row] = *found;
         else
-            parents[row] = found->second;
+            errors.AddAt(row, kColumnParent, "unknown parent " + QuotedText(parent));
     }
     return parents;
 }

@@ -1,0 +1,167 @@
+// talvoro-calc --network as a shell sees it.
+#include "ToolRun.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+
+namespace
+{
+constexpr std::string_view kFan = "id,parent,length,flow_m3h,zeta,outlet_pa,room\n"
+                                  "F,,10,,1.5,,Zentrale\n"
+                                  "K1,F,6,720,0.5,20,Halle\n"
+                                  "K2,F,8,,0.3,,\n"
+                                  "K3,K2,4,540,0.9,30,Büro\n"
+                                  "K4,K2,7,360,1.1,30,Lager\n";
+
+struct NetworkUsage
+{
+    std::string name;
+    std::vector<std::string> args;
+    std::string err;
+};
+
+void PrintTo(const NetworkUsage& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class NetworkUsageError : public testing::TestWithParam<NetworkUsage>
+{
+};
+
+TEST_P(NetworkUsageError, NamesTheOptionAndExitsWithTwo)
+{
+    const ToolRun run = RunAsProcess(GetParam().args, std::string(kFan));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "talvoro-calc: " + GetParam().err + "\n");
+    EXPECT_EQ(run.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, NetworkUsageError,
+    testing::Values(
+        NetworkUsage{"shape_without_network", {"--shape", "round", "--flow-m3h", "100"}, "--shape needs --network"},
+        NetworkUsage{"two_pipe_with_batch", {"--batch", "-", "--two-pipe"}, "--two-pipe needs --network"},
+        NetworkUsage{"svg_without_network", {"--svg", "x.svg"}, "--svg needs --network"},
+        NetworkUsage{"calculation_option", {"--network", "-", "--flow-m3h", "100"},
+                     "--network cannot be combined with --flow-m3h"},
+        NetworkUsage{"calculation_switch", {"--network", "-", "--standard"}, "--network cannot be combined with --standard"},
+        NetworkUsage{"batch", {"--network", "-", "--batch", "-"}, "--network cannot be combined with --batch"},
+        NetworkUsage{"json_and_csv", {"--network", "-", "--json", "--csv"}, "--json cannot be combined with --csv"},
+        NetworkUsage{"bad_limit", {"--network", "-", "--max-velocity", "schnell"},
+                     "option max_velocity: 'schnell' is not a number"},
+        NetworkUsage{"shape_for_water", {"--network", "-", "--medium", "water", "--shape", "round"},
+                     "option shape: is for air ducts; water networks take pipe_series"},
+        NetworkUsage{"missing_file", {"--network", "/nonexistent/netz.csv"},
+                     "--network: cannot open '/nonexistent/netz.csv': No such file or directory"}),
+    [](const testing::TestParamInfo<NetworkUsage>& info) { return info.param.name; });
+
+TEST(NetworkCli, AnErroneousNetworkListsItsErrorsGivesNoFiguresAndExitsWithOne)
+{
+    const ToolRun run = RunAsProcess({"--network", "-", "--shape", "round", "--max-velocity", "4"},
+                                     "id,parent,length,flow_ls\nA,,1,\nB,A,-1,1\nC,X,1,1\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "talvoro-calc: line 3, column length: '-1' is negative\n"
+                       "talvoro-calc: line 4, column parent: unknown parent 'X'\n");
+}
+
+TEST(NetworkCli, TheReportComesOutWithStatusZero)
+{
+    const ToolRun run = RunAsProcess({"--network", "-", "--shape", "round", "--max-velocity", "4"}, std::string(kFan));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(run.out.starts_with("Medium: Luft\nRohrart: Blech, gefalzt\n")) << run.out;
+    EXPECT_NE(run.out.find("\nTeilstrecke K4: 360 m³/h (100.00 l/s), Ø200 mm, v = 3.18 m/s, "), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("\nVentilatordruck: "), std::string::npos);
+}
+
+// The file's options apply, and the command line's override them.
+TEST(NetworkCli, TheCommandLinesOptionsOverrideTheFiles)
+{
+    const std::string json = R"({"network": {"shape": "round", "max_velocity": 4},
+        "sections": [{"id": "F", "parent": "", "length": 10, "flow_ls": 450}]})";
+    const ToolRun fromFile = RunAsProcess({"--network", "-", "--csv"}, json);
+    ASSERT_EQ(fromFile.status, 0) << fromFile.err;
+    EXPECT_NE(fromFile.out.find(",Ø400 mm,"), std::string::npos) << fromFile.out;
+    const ToolRun overridden = RunAsProcess({"--network", "-", "--csv", "--max-velocity", "6"}, json);
+    ASSERT_EQ(overridden.status, 0) << overridden.err;
+    EXPECT_NE(overridden.out.find(",Ø315 mm,"), std::string::npos) << overridden.out;
+}
+
+TEST(NetworkCli, CsvKeepsTheChosenSeparator)
+{
+    const ToolRun run = RunAsProcess({"--network", "-", "--csv", "--shape", "round", "--max-velocity", "4",
+                                      "--separator", ";"},
+                                     "id;parent;length;flow_ls\nF;;1,5;10\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.out.starts_with("id;parent;length;flow_ls;out_flow_m3h;out_flow_ls;out_size;")) << run.out;
+    EXPECT_NE(run.out.find("\nF;;1,5;10;36;10.00;Ø63 mm;"), std::string::npos) << run.out;
+}
+
+// Each section's gradient is the one that --standard gives for its flow and size, to the last digit.
+TEST(NetworkCli, EverySectionsGradientIsTheStandardSizesGradient)
+{
+    const ToolRun run = RunAsProcess({"--network", "-", "--shape", "round", "--max-velocity", "4", "--json"},
+                                     std::string(kFan));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const nlohmann::json network = nlohmann::json::parse(run.out);
+    ASSERT_EQ(network["sections"].size(), 5u);
+    for (const nlohmann::json& section : network["sections"])
+    {
+        const ToolRun single = RunAsProcess({"--mode", "velocity", "--round", "--flow-m3h",
+                                             section["flow_m3h"].dump(), "--diameter", section["diameter"].dump(),
+                                             "--standard", "--json"});
+        ASSERT_EQ(single.status, 0) << single.err;
+        const nlohmann::json pipe = nlohmann::json::parse(single.out)["standard"]["pipe"];
+        EXPECT_EQ(pipe["gradient"].dump(), section["gradient"].dump()) << section["id"];
+        EXPECT_EQ(pipe["velocity"].dump(), section["velocity"].dump()) << section["id"];
+        EXPECT_EQ(pipe["text"], section["size"]);
+    }
+}
+
+// The schematic goes to its file beside the report; rsvg-convert renders it.
+TEST(NetworkCli, TheSchematicIsWrittenAndRenders)
+{
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "network_svg";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path svg = folder / "netz.svg";
+    const std::filesystem::path png = folder / "netz.png";
+    std::filesystem::remove(svg);
+    std::filesystem::remove(png);
+    const ToolRun run = RunAsProcess({"--network", "-", "--shape", "round", "--max-velocity", "4", "--svg",
+                                      svg.string()},
+                                     std::string(kFan));
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_TRUE(std::filesystem::exists(svg));
+    EXPECT_EQ(std::system(("rsvg-convert -o '" + png.string() + "' '" + svg.string() + "'").c_str()), 0);
+    ASSERT_TRUE(std::filesystem::exists(png));
+    std::ifstream image(png, std::ios::binary);
+    std::string magic(8, '\0');
+    image.read(magic.data(), 8);
+    EXPECT_EQ(magic, "\x89PNG\r\n\x1a\n");
+
+    const ToolRun unwritable = RunAsProcess({"--network", "-", "--shape", "round", "--max-velocity", "4", "--svg",
+                                             (folder / "missing" / "netz.svg").string()},
+                                            std::string(kFan));
+    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_TRUE(unwritable.err.starts_with("talvoro-calc: --svg: cannot write ")) << unwritable.err;
+}
+
+// Listed with the file's other errors.
+TEST(NetworkCli, AnErrorInTheFilesOptionsIsAnErrorOfTheNetwork)
+{
+    const ToolRun run = RunAsProcess(
+        {"--network", "-"}, R"({"network": {"reserve": "viel"}, "sections": [{"id": "A", "length": 1}, 3]})");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "talvoro-calc: option reserve: 'viel' is not a number\n"
+                       "talvoro-calc: sections[1]: a section is an object\n");
+    EXPECT_EQ(run.out, "");
+}
+} // namespace
