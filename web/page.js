@@ -9,6 +9,7 @@ const MODE_BUTTON_IDS = ["mode-flow", "mode-velocity", "mode-dimensions"];
 const DESIGN_INPUT_NAMES = ["length", "zeta", "target_gradient", "heat_output", "temperature_difference"];
 const HEAT_INPUT_NAMES = ["heat_output", "temperature_difference"];
 const PIECE_PREFIX = "design-";
+const MESSAGE_SUFFIX = "-message";
 const OUTPUT_PREFIX = "out_";
 const WATER = 1;
 const START_FIELD = "flow_m3h";
@@ -195,12 +196,15 @@ class SizingPageView {
     const design = this.page.designTexts(this.designInputs());
     for (const piece of design.pieces) {
       const lines = byId(PIECE_PREFIX + piece.name);
-      lines.hidden = !piece.requested;
-      lines.replaceChildren(...(piece.requested ? piece.lines.map(designLine) : []));
+      lines.hidden = !piece.shown;
+      lines.replaceChildren(...(piece.shown ? piece.lines.map(designLine) : []));
     }
     for (const name of DESIGN_INPUT_NAMES) {
-      byId(name).setAttribute("aria-invalid", String(design.invalid.includes(name)));
+      const message = design.messages[name];
+      byId(name).setAttribute("aria-invalid", String(message !== ""));
+      byId(name + MESSAGE_SUFFIX).textContent = message;
     }
+    byId("heat_note").textContent = design.heatNote;
     const water = this.page.settings().medium === WATER;
     byId("pipe_series").disabled = !water;
     for (const name of HEAT_INPUT_NAMES) {
@@ -210,14 +214,20 @@ class SizingPageView {
     byId("take_heat_flow").disabled = !(design.takesHeatFlow && heat.requested);
   }
 
-  // The heat output's flow goes into the flow field at full precision, and the page calculates with it.
+  // The heat output's flow goes into the l/s field at full precision, the flow entered in l/s as a
+  // click on its box does, and the page calculates with it: the l/s field's decimals keep it.
   takeHeatFlow() {
     const text = this.page.heatFlowText(this.fieldTexts(), byId("heat_output").value,
       byId("temperature_difference").value);
     if (text === null) {
       return;
     }
-    byId(this.page.settings().litres ? "flow_ls" : "flow_m3h").value = text;
+    if (!this.page.settings().litres) {
+      this.page.toggleLitres();
+      byId("litres").checked = true;
+      this.applyRoles();
+    }
+    byId("flow_ls").value = text;
     this.calculate();
     byId("take_heat_flow").focus();
   }

@@ -354,7 +354,9 @@ void RunRows(CsvReader& reader, const BatchColumns& columns, BatchFormat format,
         if (!job->records.Empty())
             pipeline.Submit(!more);
     }
-    summary.outputFailed = !pipeline.Finish();
+    const bool finished = pipeline.Finish();
+    summary.calculationFailure = pipeline.Failure();
+    summary.outputFailed = !finished && summary.calculationFailure.empty();
 }
 } // namespace
 

@@ -26,6 +26,7 @@ struct BatchSummary
     std::string headerError; // set when no row could be read: the input has no usable header
     bool inputFailed = false;
     bool outputFailed = false;
+    std::string calculationFailure; // what stopped the calculation of the rows, from which row on
 };
 
 // Calculates every data row of a CSV input and writes one output row for each, in the

@@ -37,8 +37,6 @@ std::optional<std::string> DesignProblem(const CalculationRequest& request, Inpu
             return heat + " cannot be combined with " + NameOf(flow, spelling) + ": it gives the flow";
     if (request.mode == ModeFlow)
         return heat + " gives the flow, which the flow mode computes; use the velocity or dimensions mode";
-    if (*design.temperatureDifference <= 0.0)
-        return difference + " must be greater than 0";
     return std::nullopt;
 }
 

@@ -152,6 +152,8 @@ std::string DesignTextReport(const DesignResult& design)
         const std::span<const DesignLineSpec> lines = LinesOf(piece);
         for (std::size_t i = 0; i < lines.size(); ++i)
         {
+            if (!ShowsLine(design.nMedium, lines[i]))
+                continue;
             out += lines[i].caption;
             out += ':';
             if (!texts[i].empty())

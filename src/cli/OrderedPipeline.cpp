@@ -1,5 +1,6 @@
 #include "cli/OrderedPipeline.h"
 
+#include <exception>
 #include <utility>
 
 namespace
@@ -46,10 +47,10 @@ void OrderedPipeline::Submit(bool last)
     if (last && m_workers.empty() && m_next - m_oldest == 1)
     {
         lock.unlock();
-        m_process(slot.job, 0);
+        const State state = ProcessSlot(slot, 0);
         lock.lock();
         ++m_taken;
-        slot.state = State::Done;
+        slot.state = state;
     }
     else
     {
@@ -70,6 +71,25 @@ bool OrderedPipeline::Finish()
     return !m_failed;
 }
 
+// A worker that let an exception escape would end the process and lose the output still buffered.
+OrderedPipeline::State OrderedPipeline::ProcessSlot(Slot& slot, std::size_t worker)
+{
+    try
+    {
+        m_process(slot.job, worker);
+        return State::Done;
+    }
+    catch (const std::exception& error)
+    {
+        slot.failure = error.what();
+    }
+    catch (...)
+    {
+        slot.failure = "an unknown error";
+    }
+    return State::Failed;
+}
+
 void OrderedPipeline::Work(std::size_t worker)
 {
     std::unique_lock lock(m_mutex);
@@ -80,9 +100,9 @@ void OrderedPipeline::Work(std::size_t worker)
             return;
         Slot& slot = m_slots[m_taken++ % m_slots.size()];
         lock.unlock();
-        m_process(slot.job, worker);
+        const State state = ProcessSlot(slot, worker);
         lock.lock();
-        slot.state = State::Done;
+        slot.state = state;
         m_done.notify_one();
     }
 }
@@ -90,10 +110,19 @@ void OrderedPipeline::Work(std::size_t worker)
 void OrderedPipeline::EmitDone(std::unique_lock<std::mutex>& lock, bool wait)
 {
     if (wait)
-        m_done.wait(lock, [this] { return m_slots[m_oldest % m_slots.size()].state == State::Done; });
+        m_done.wait(lock, [this] {
+            const State state = m_slots[m_oldest % m_slots.size()].state;
+            return state == State::Done || state == State::Failed;
+        });
     while (!m_failed && m_oldest < m_next)
     {
         Slot& slot = m_slots[m_oldest % m_slots.size()];
+        if (slot.state == State::Failed)
+        {
+            m_failure = "row " + std::to_string(slot.job.firstRow) + " on: " + slot.failure;
+            m_failed = true;
+            return;
+        }
         if (slot.state != State::Done)
             return;
         // Only this thread touches a done job, so the workers need not wait for the write.

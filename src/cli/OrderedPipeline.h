@@ -44,8 +44,11 @@ public:
     // Hands over the job from NextJob and emits the jobs that are done, in order. The last job
     // of an input that fits in one is processed on the caller's thread, without starting any.
     void Submit(bool last);
-    // Emits every job handed over, in order; false when an emit failed.
+    // Emits every job handed over, in order; false when an emit or a process failed.
     bool Finish();
+    // What a process threw, with the number of the first row of its job; empty where none threw.
+    // The jobs before that one are emitted, none after it.
+    const std::string& Failure() const { return m_failure; }
 
 private:
     enum class State
@@ -53,14 +56,18 @@ private:
         Free,
         Queued,
         Done,
+        Failed,
     };
 
     struct Slot
     {
         BatchJob job;
         State state = State::Free;
+        std::string failure; // what the process threw
     };
 
+    // Processes the slot's job and says whether it ends Done or Failed; the lock is not held.
+    State ProcessSlot(Slot& slot, std::size_t worker);
     void Work(std::size_t worker);
     // Emits done jobs from the oldest; with wait, first waits for the oldest to be done.
     void EmitDone(std::unique_lock<std::mutex>& lock, bool wait);
@@ -73,6 +80,7 @@ private:
     std::size_t m_taken = 0;   // number of the next queued job for a worker
     std::size_t m_next = 0;    // number of the next job to fill
     bool m_failed = false;
+    std::string m_failure;
     bool m_stopping = false;
     std::mutex m_mutex;
     std::condition_variable m_queued;

@@ -3,6 +3,7 @@
 #include "formats/QuotedText.h"
 
 #include "numtext/TextMatch.h"
+#include "design/DesignInputs.h"
 #include "sizing/InputNames.h"
 
 #include <utility>
@@ -18,30 +19,52 @@ std::optional<int> IndexIgnoringCase(const std::array<std::string_view, N>& name
     return std::nullopt;
 }
 
-std::optional<double>& DesignNumberOf(DesignRequest& design, Input input)
+DesignInput DesignInputOf(Input input)
 {
     switch (input)
     {
     case Input::TargetGradient:
-        return design.targetGradient;
+        return DesignInput::TargetGradient;
     case Input::Length:
-        return design.length;
+        return DesignInput::Length;
     case Input::Zeta:
-        return design.zeta;
+        return DesignInput::Zeta;
     case Input::HeatOutput:
-        return design.heatOutput;
+        return DesignInput::HeatOutput;
     default:
+        break;
+    }
+    return DesignInput::TemperatureDifference;
+}
+
+std::optional<double>& DesignNumberOf(DesignRequest& design, DesignInput input)
+{
+    switch (input)
+    {
+    case DesignInput::TargetGradient:
+        return design.targetGradient;
+    case DesignInput::Length:
+        return design.length;
+    case DesignInput::Zeta:
+        return design.zeta;
+    case DesignInput::HeatOutput:
+        return design.heatOutput;
+    case DesignInput::TemperatureDifference:
         break;
     }
     return design.temperatureDifference;
 }
 
+// A value that is no number or lies outside the input's range is refused with the message that the
+// design sections show beside the field; an option or a cell given blank asks for a number too.
 std::optional<std::string> SetDesignNumber(DesignRequest& design, Input input, std::string_view text)
 {
-    DesignNumber number = ReadDesignNumber(text);
-    if (!number.value)
-        return std::move(number.problem);
-    DesignNumberOf(design, input) = number.value;
+    const DesignInput designInput = DesignInputOf(input);
+    DesignInputReading reading = ReadDesignInput(designInput, text);
+    if (!reading.value)
+        return QuotedText(text) + ": " +
+               (reading.message.empty() ? NotANumberMessage(designInput) : std::move(reading.message));
+    DesignNumberOf(design, designInput) = reading.value;
     return std::nullopt;
 }
 

@@ -98,6 +98,9 @@ int RunBatchFrom(std::istream& input, const CommandLine& commandLine, std::ostre
         RunBatch(input, out, commandLine.json ? BatchFormat::JsonLines : BatchFormat::Csv, commandLine.separator);
     if (!summary.headerError.empty())
         return Fail(err, summary.headerError, kExitUsage);
+    if (!summary.calculationFailure.empty())
+        return Fail(err, "the calculation failed from " + summary.calculationFailure + "; the rows before are written",
+                    kExitFailedRows);
     if (summary.outputFailed)
         return Fail(err, "cannot write the output", kExitFailedRows);
     if (summary.inputFailed)

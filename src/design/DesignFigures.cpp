@@ -97,6 +97,7 @@ DesignResult DesignFiguresOf(const DesignRequest& request, const CSizingRecord& 
     if (request.heatOutput && request.temperatureDifference)
         if (const std::optional<HeatFlow> flow =
                 FlowForHeatOutput(*request.heatOutput, *request.temperatureDifference, r.m_dTemperature))
-            out.heat = HeatResult{*request.heatOutput, *request.temperatureDifference, flow->dSpecificHeat};
+            out.heat = HeatResult{*request.heatOutput, *request.temperatureDifference, flow->dSpecificHeat,
+                                  flow->dFlowM3h, flow->dFlowLs};
     return out;
 }

@@ -53,6 +53,8 @@ struct HeatResult
     double dOutput;               // kW
     double dTemperatureDifference; // K
     double dSpecificHeat;         // kJ/(kg·K)
+    double dFlowM3h;              // the flow that carries the output
+    double dFlowLs;
 };
 
 // The design figures of one calculation; each piece only where it was asked for. The figures behind

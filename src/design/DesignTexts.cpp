@@ -12,10 +12,10 @@
 namespace
 {
 constexpr std::array<DesignLineSpec, 11> kDetailsLines = {{
-    {"duct_hydraulic_diameter", "Hydraulischer Durchmesser Kanal"},
-    {"duct_reynolds", "Reynolds-Zahl Kanal"},
-    {"duct_friction_factor", "Rohrreibungszahl Kanal"},
-    {"duct_dynamic_pressure", "Staudruck Kanal"},
+    {"duct_hydraulic_diameter", "Hydraulischer Durchmesser Kanal", true},
+    {"duct_reynolds", "Reynolds-Zahl Kanal", true},
+    {"duct_friction_factor", "Rohrreibungszahl Kanal", true},
+    {"duct_dynamic_pressure", "Staudruck Kanal", true},
     {"pipe_hydraulic_diameter", "Hydraulischer Durchmesser Rohr"},
     {"pipe_reynolds", "Reynolds-Zahl Rohr"},
     {"pipe_friction_factor", "Rohrreibungszahl Rohr"},
@@ -26,26 +26,27 @@ constexpr std::array<DesignLineSpec, 11> kDetailsLines = {{
 }};
 
 constexpr std::array<DesignLineSpec, 2> kStandardLines = {{
-    {"standard_duct", "Normgröße Kanal"},
+    {"standard_duct", "Normgröße Kanal", true},
     {"standard_pipe", "Normgröße Rohr"},
 }};
 
 constexpr std::array<DesignLineSpec, 5> kTargetLines = {{
     {"target_gradient", "Ziel-Druckgefälle"},
     {"target_diameter", "Durchmesser für das Ziel"},
-    {"target_side1", "Kanalseite 1 für das Ziel"},
+    {"target_side1", "Kanalseite 1 für das Ziel", true},
     {"target_standard_pipe", "Normgröße Rohr für das Ziel"},
-    {"target_standard_duct", "Normgröße Kanal für das Ziel"},
+    {"target_standard_duct", "Normgröße Kanal für das Ziel", true},
 }};
 
 constexpr std::array<DesignLineSpec, 2> kRunLines = {{
-    {"run_duct", "Druckverlust der Strecke Kanal"},
+    {"run_duct", "Druckverlust der Strecke Kanal", true},
     {"run_pipe", "Druckverlust der Strecke Rohr"},
 }};
 
-constexpr std::array<DesignLineSpec, 2> kHeatLines = {{
+constexpr std::array<DesignLineSpec, 3> kHeatLines = {{
     {"heat_output", "Wärmeleistung"},
     {"specific_heat", "Spezifische Wärmekapazität"},
+    {"heat_flow", "Volumenstrom der Wärmeleistung"},
 }};
 
 // Decimals of the design texts; sizes as the dialog shows them.
@@ -56,6 +57,7 @@ constexpr int kDecimalsPressure = 2;
 constexpr int kDecimalsDensity = 3;
 constexpr int kDecimalsViscosity = 3;
 constexpr int kDecimalsSpecificHeat = 4;
+constexpr int kDecimalsHeatFlow = 3;
 constexpr double kSquareMillimetresPerSquareMetre = 1000000.0;
 
 constexpr std::string_view kNone = "keine";
@@ -69,7 +71,6 @@ std::string WithUnit(std::string text, std::string_view unit)
 }
 
 // "= 0.44 Pa/m", or "= 3.30 mbar/m" for water, as the dialog writes a gradient.
-constexpr std::string_view kGradientTextLead = "= ";
 std::string GradientShown(double dGradient, int nMedium)
 {
     return GradientText(dGradient, nMedium).value_or(std::string());
@@ -138,8 +139,8 @@ std::vector<std::string> DetailsTexts(const DesignResult& design)
 std::vector<std::string> TargetTexts(const DesignResult& design)
 {
     const TargetResult& target = *design.target;
-    const std::string gradient = GradientShown(target.dGradient, design.nMedium);
-    return {gradient.starts_with(kGradientTextLead) ? gradient.substr(kGradientTextLead.size()) : gradient,
+    // The target is echoed in Pa/m, the unit it is read in, whatever the medium.
+    return {WithUnit(FormatFixed(target.dGradient, kDecimalsResult), "Pa/m"),
             SizeText(target.diameter),
             target.side1 ? SizeText(*target.side1) : std::string(),
             PipeText(target.standardPipe, design.nMedium),
@@ -158,7 +159,9 @@ std::string RunText(const std::optional<RunLoss>& run)
 std::vector<std::string> HeatTexts(const HeatResult& heat)
 {
     return {ShortestText(heat.dOutput) + " kW bei ΔT = " + ShortestText(heat.dTemperatureDifference) + " K",
-            WithUnit(FormatFixed(heat.dSpecificHeat, kDecimalsSpecificHeat), "kJ/(kg·K)")};
+            WithUnit(FormatFixed(heat.dSpecificHeat, kDecimalsSpecificHeat), "kJ/(kg·K)"),
+            WithUnit(FormatFixed(heat.dFlowM3h, kDecimalsHeatFlow), "m³/h") + " = " +
+                WithUnit(FormatFixed(heat.dFlowLs, kDecimalsHeatFlow), "l/s")};
 }
 } // namespace
 
@@ -178,6 +181,11 @@ std::span<const DesignLineSpec> LinesOf(DesignPiece piece)
         break;
     }
     return kHeatLines;
+}
+
+bool ShowsLine(int nMedium, const DesignLineSpec& line)
+{
+    return !line.duct || nMedium != MediumWater;
 }
 
 bool IsRequested(const DesignResult& design, DesignPiece piece)

@@ -21,15 +21,22 @@ enum class DesignPiece
 
 inline constexpr std::size_t kDesignPieceCount = 5;
 
-// One line of a piece: its key (talvoro-calc's column "out_" and the key, the page's element id)
-// and its German caption.
+// One line of a piece: its key (talvoro-calc's column "out_" and the key, the page's element id),
+// its German caption, and whether it is a figure of the duct, which water does not have.
 struct DesignLineSpec
 {
     std::string_view key;
     std::string_view caption;
+    bool duct = false;
 };
 
 std::span<const DesignLineSpec> LinesOf(DesignPiece piece);
+
+// What a line shows where it has no figure.
+inline constexpr std::string_view kNoFigure = "–";
+
+// Water is sized in pipes only: its texts leave out the duct's lines.
+bool ShowsLine(int nMedium, const DesignLineSpec& line);
 
 bool IsRequested(const DesignResult& design, DesignPiece piece);
 

@@ -8,3 +8,6 @@ struct FlowCase
     double dRoughness = 0.0;   // mm, as WallRoughness gives it
     double dFlowLs = 0.0;      // volume flow in l/s, at full precision
 };
+
+// The mean velocity in m/s of a flow in l/s through an area in mm²; 0 where the area is not positive.
+double VelocityThrough(double dFlowLs, double dAreaSquareMillimetres);

@@ -10,16 +10,6 @@
 
 namespace
 {
-constexpr double kSquareMetresPerSquareMillimetre = 0.000001;
-constexpr double kCubicMetresPerLitre = 0.001;
-
-// The mean velocity in m/s of a flow in l/s through an area in mm².
-double VelocityThrough(double dFlowLs, double dAreaSquareMillimetres)
-{
-    const double dArea = dAreaSquareMillimetres * kSquareMetresPerSquareMillimetre;
-    return dArea > 0.0 ? dFlowLs * kCubicMetresPerLitre / dArea : 0.0;
-}
-
 std::string PipeText(SeriesId series, const StandardSize& size)
 {
     switch (series)

@@ -9,9 +9,6 @@
 
 namespace
 {
-constexpr double kSquareMetresPerSquareMillimetre = 0.000001;
-constexpr double kCubicMetresPerLitre = 0.001;
-
 // The bracket is narrowed until its ends differ by this fraction of the size (in logarithms of the size,
 // where a difference of 1e-9 is a ratio of 1 + 1e-9).
 constexpr double kRelativeTolerance = 1e-9;
@@ -19,11 +16,6 @@ constexpr double kRelativeTolerance = 1e-9;
 // A bracket whose two gradients differ by more than this fraction straddles a jump, not a root: the
 // Colebrook-White iteration alone moves the gradient by far less.
 constexpr double kJumpTolerance = 0.001;
-
-double VelocityThrough(double dFlowLs, double dAreaSquareMillimetres)
-{
-    return dFlowLs * kCubicMetresPerLitre / (dAreaSquareMillimetres * kSquareMetresPerSquareMillimetre);
-}
 
 double PipeGradient(const FlowCase& flow, double dDiameter)
 {
@@ -72,11 +64,15 @@ TargetSize SolveForGradient(const FlowCase& flow, double dTarget, Gradient gradi
 {
     if (!std::isfinite(dTarget) || dTarget <= 0.0)
         return Missed(TargetMiss::InvalidTarget);
-    if (!std::isfinite(flow.dFlowLs) || flow.dFlowLs <= 0.0)
+    if (!std::isfinite(flow.dFlowLs))
+        return Missed(TargetMiss::FlowNotFinite);
+    if (flow.dFlowLs <= 0.0)
         return Missed(TargetMiss::NoFlow);
 
     const double dSmallestGradient = gradientAt(kSmallestTargetSize);
     const double dLargestGradient = gradientAt(kLargestTargetSize);
+    if (!std::isfinite(dSmallestGradient) || !std::isfinite(dLargestGradient))
+        return Missed(TargetMiss::NoGradient);
     if (dSmallestGradient < dTarget)
         return Missed(TargetMiss::TargetTooHigh);
     if (dLargestGradient > dTarget)
@@ -141,13 +137,29 @@ TargetSize Side1ForGradient(const FlowCase& flow, double dSide2, double dTarget)
                             [&flow, dSide2](double dSide1) { return DuctGradient(flow, dSide1, dSide2); });
 }
 
+namespace
+{
+// A gradient that is not a number meets no target, and no size meets a target that is not one.
+bool Exceeds(double dGradient, double dTarget)
+{
+    return !(dGradient <= dTarget);
+}
+
+bool IsUsableTarget(double dTarget)
+{
+    return std::isfinite(dTarget) && dTarget > 0.0;
+}
+} // namespace
+
 // The gradient of a flow falls from each size of a series to the next, so the sizes within the target
 // follow those above it, and the first of them is found by halving.
 std::optional<StandardPipe> SmallestPipeWithin(const FlowCase& flow, SeriesId series, double dTarget)
 {
+    if (!IsUsableTarget(dTarget))
+        return std::nullopt;
     const std::span<const StandardSize> sizes = SeriesOf(series).sizes;
     const auto within = std::partition_point(sizes.begin(), sizes.end(), [&](const StandardSize& size)
-                                             { return StandardPipeOf(flow, series, size).dGradient > dTarget; });
+                                             { return Exceeds(StandardPipeOf(flow, series, size).dGradient, dTarget); });
     if (within == sizes.end())
         return std::nullopt;
     return StandardPipeOf(flow, series, *within);
@@ -156,11 +168,11 @@ std::optional<StandardPipe> SmallestPipeWithin(const FlowCase& flow, SeriesId se
 std::optional<StandardDuct> SmallestDuctWithin(const FlowCase& flow, double dSide2, double dTarget)
 {
     const std::optional<StandardSize> side2 = SmallestSizeNotBelow(SeriesId::Rect, dSide2);
-    if (!side2)
+    if (!side2 || !IsUsableTarget(dTarget))
         return std::nullopt;
     const std::span<const StandardSize> sides = SeriesOf(SeriesId::Rect).sizes;
     const auto within = std::partition_point(sides.begin(), sides.end(), [&](const StandardSize& side1)
-                                             { return StandardDuctOf(flow, side1, *side2).dGradient > dTarget; });
+                                             { return Exceeds(StandardDuctOf(flow, side1, *side2).dGradient, dTarget); });
     if (within == sides.end())
         return std::nullopt;
     return StandardDuctOf(flow, *within, *side2);
@@ -172,6 +184,10 @@ std::string_view TargetMissText(TargetMiss miss)
     {
     case TargetMiss::NoFlow:
         return "Ohne Volumenstrom hat jede Größe das Druckgefälle 0.";
+    case TargetMiss::FlowNotFinite:
+        return "Für einen Volumenstrom, der keine endliche Zahl ist, lässt sich keine Größe bestimmen.";
+    case TargetMiss::NoGradient:
+        return "Für diese Werte lässt sich kein Druckgefälle berechnen.";
     case TargetMiss::NoSide2:
         return "Ohne Kanalseite 2 lässt sich keine Kanalseite 1 bestimmen.";
     case TargetMiss::InvalidTarget:

@@ -10,6 +10,8 @@
 enum class TargetMiss
 {
     NoFlow,        // the flow is zero: every size has a gradient of 0
+    FlowNotFinite, // the flow is infinite or not a number
+    NoGradient,    // the case gives no gradient that is a number
     NoSide2,       // a duct's side 1 needs a side 2 that is not zero
     InvalidTarget, // the target is not a positive finite number
     TargetTooHigh, // even the smallest size stays below the target
@@ -35,7 +37,8 @@ TargetSize DiameterForGradient(const FlowCase& flow, double dTarget);
 // The side 1 of a duct with side 2 dSide2 whose gradient is dTarget Pa/m, as DiameterForGradient.
 TargetSize Side1ForGradient(const FlowCase& flow, double dSide2, double dTarget);
 
-// The smallest pipe of the series whose gradient does not exceed dTarget; none where even the largest does.
+// The smallest pipe of the series whose gradient does not exceed dTarget; none where even the largest does,
+// and for a target that is not a positive finite number.
 std::optional<StandardPipe> SmallestPipeWithin(const FlowCase& flow, SeriesId series, double dTarget);
 
 // The smallest standard duct whose gradient does not exceed dTarget: side 2 as the rect series gives

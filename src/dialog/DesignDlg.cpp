@@ -3,11 +3,12 @@
 #include "dialog/DesignIds.h"
 #include "dialog/DesignTemplate.h"
 #include "dialog/companion/DesignLabels.h"
+#include "dialog/companion/DesignSummary.h"
 #include "physics/PressureGradient.h"
 #include "platform/Clipboard.h"
 #include "platform/DataExchange.h"
 
-#include <utility>
+#include <span>
 
 namespace
 {
@@ -16,28 +17,10 @@ constexpr ACCEL kCopyAccelerator[] = {
     {FVIRTKEY | FCONTROL | FSHIFT, 'C', IDC_DESIGN_COPY},
 };
 
-// Where each figure of a cross-section goes, by its row.
-constexpr std::pair<DesignRow, std::string ShapeTexts::*> kShapeRows[] = {
-    {RowSize, &ShapeTexts::size},
-    {RowHydraulicDiameter, &ShapeTexts::hydraulicDiameter},
-    {RowReynolds, &ShapeTexts::reynolds},
-    {RowFrictionFactor, &ShapeTexts::frictionFactor},
-    {RowRegime, &ShapeTexts::regime},
-    {RowDynamicPressure, &ShapeTexts::dynamicPressure},
-    {RowGradient, &ShapeTexts::gradient},
-    {RowDensity, &ShapeTexts::density},
-    {RowViscosity, &ShapeTexts::viscosity},
-    {RowRoughness, &ShapeTexts::roughness},
-    {RowSeries, &ShapeTexts::series},
-    {RowStandardSize, &ShapeTexts::standardSize},
-    {RowStandardVelocity, &ShapeTexts::standardVelocity},
-    {RowStandardGradient, &ShapeTexts::standardGradient},
-    {RowRunFriction, &ShapeTexts::runFriction},
-    {RowRunFittings, &ShapeTexts::runFittings},
-    {RowRunTotal, &ShapeTexts::runTotal},
-    {RowTargetSize, &ShapeTexts::targetSize},
-    {RowTargetStandard, &ShapeTexts::targetStandard},
-};
+BOOL AsBool(bool b)
+{
+    return b ? TRUE : FALSE;
+}
 } // namespace
 
 const std::array<EventEntry, 8> CDesignDlg::kEventEntries = {
@@ -52,22 +35,22 @@ const std::array<EventEntry, 8> CDesignDlg::kEventEntries = {
 };
 const EventMap CDesignDlg::kEventMap{&CDialog::kEventMap, kEventEntries};
 
-CDesignDlg::CDesignDlg(CDesignOwner& owner) : CDialog(kDesignTemplate), m_owner(owner)
+CDesignDlg::CDesignDlg(CDesignOwner& owner) : CDialog(DesignTemplate()), m_owner(owner)
 {
 }
 
-void CDesignDlg::Follow(const CSizingRecord& record, const ListTexts& lists)
+void CDesignDlg::Follow(const CSizingRecord& record, const RecalculationFigures& figures, const ListTexts& lists)
 {
-    m_record = record;
-    m_lists = lists;
+    m_view.record = record;
+    m_view.figures = figures;
+    m_view.lists = lists;
     if (GetSafeHwnd() != nullptr)
         ShowTexts();
 }
 
 std::string CDesignDlg::Summary() const
 {
-    const DesignInputs inputs = ReadInputs();
-    return DesignSummary(m_record, m_lists, inputs, DesignTextsFor(m_record, inputs));
+    return DesignSummary(m_view);
 }
 
 void CDesignDlg::DoDataExchange(CDataExchange* pDX)
@@ -92,43 +75,54 @@ void CDesignDlg::OnCancel()
     ShowWindow(SW_HIDE);
 }
 
-// Before the window exists every input is empty.
-DesignInputs CDesignDlg::ReadInputs() const
+void CDesignDlg::ReadInputs()
 {
-    const auto text = [this](int nId) {
-        const CWnd* pEdit = GetDlgItem(nId);
-        return pEdit != nullptr ? pEdit->GetWindowText() : std::string();
-    };
-    const std::string length = text(IDC_DESIGN_LENGTH);
-    const std::string zeta = text(IDC_DESIGN_ZETA);
-    const std::string target = text(IDC_DESIGN_TARGET);
-    const std::string heatOutput = text(IDC_DESIGN_HEAT_OUTPUT);
-    const std::string temperatureDifference = text(IDC_DESIGN_TEMPERATURE_DIFFERENCE);
-    return ReadDesignInputs({length, zeta, target, heatOutput, temperatureDifference}, m_waterPipeSeries);
+    for (std::size_t i = 0; i < kDesignInputCount; ++i)
+        m_view.inputs[i] = GetDlgItem(kDesignInputIds[i])->GetWindowText();
 }
 
 void CDesignDlg::ShowTexts()
 {
-    m_texts = DesignTextsFor(m_record, ReadInputs());
-    ShowShape(IDC_DESIGN_DUCT, m_texts.duct);
-    ShowShape(IDC_DESIGN_PIPE, m_texts.pipe);
-    SetText(IDC_DESIGN_TARGET_NOTE, m_texts.targetNote);
-    SetText(IDC_DESIGN_HEAT_FLOW, m_texts.heatFlow);
-    SetText(IDC_DESIGN_HEAT_NOTE, m_texts.heatNote);
+    ReadInputs();
+    const DesignForm form = m_view.Form();
+    const DesignResult design = m_view.Design(form);
+    for (std::size_t piece = 0; piece < kDesignPieceCount; ++piece)
+        ShowPiece(form, design, static_cast<DesignPiece>(piece));
+    for (std::size_t i = 0; i < kDesignInputCount; ++i)
+        SetText(IDC_DESIGN_MESSAGE + static_cast<int>(i), form.messages[i]);
+    ShowHeat(design);
 
     // Air has one pipe series; the heat output is a matter of water.
-    const BOOL bWater = m_record.m_nMedium == MediumWater ? TRUE : FALSE;
-    m_comboSeries.SetCurSel(PipeSeriesIndex(m_texts.pipeSeries));
-    m_comboSeries.EnableWindow(bWater);
-    GetDlgItem(IDC_DESIGN_HEAT_OUTPUT)->EnableWindow(bWater);
-    GetDlgItem(IDC_DESIGN_TEMPERATURE_DIFFERENCE)->EnableWindow(bWater);
-    m_btnTakeFlow.EnableWindow(m_texts.flowToTake ? TRUE : FALSE);
+    const bool bWater = m_view.record.m_nMedium == MediumWater;
+    m_comboSeries.SetCurSel(static_cast<int>(PipeSeriesIndex(m_view.PipeSeries())));
+    m_comboSeries.EnableWindow(AsBool(bWater));
+    GetDlgItem(IDC_DESIGN_HEAT_OUTPUT)->EnableWindow(AsBool(bWater));
+    GetDlgItem(IDC_DESIGN_TEMPERATURE_DIFFERENCE)->EnableWindow(AsBool(bWater));
 }
 
-void CDesignDlg::ShowShape(int nColumn, const ShapeTexts& texts)
+// Every line shows its text, or "–" where there is none; water's texts leave out the duct's lines.
+void CDesignDlg::ShowPiece(const DesignForm& form, const DesignResult& design, DesignPiece piece)
 {
-    for (const auto& [row, member] : kShapeRows)
-        SetText(nColumn + row, texts.*member);
+    const std::vector<std::string> texts = SectionTexts(form, design, piece);
+    const std::span<const DesignLineSpec> lines = LinesOf(piece);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+    {
+        const int nShow = ShowsLine(design.nMedium, lines[i]) ? SW_SHOWNA : SW_HIDE;
+        GetDlgItem(DesignLineId(IDC_DESIGN_CAPTION, piece, i))->ShowWindow(nShow);
+        GetDlgItem(DesignLineId(IDC_DESIGN_TEXT, piece, i))->ShowWindow(nShow);
+        const bool bText = i < texts.size() && !texts[i].empty();
+        SetText(DesignLineId(IDC_DESIGN_TEXT, piece, i), bText ? texts[i] : std::string(kNoFigure));
+    }
+}
+
+void CDesignDlg::ShowHeat(const DesignResult& design)
+{
+    const CSizingRecord& r = m_view.record;
+    SetText(IDC_DESIGN_HEAT_NOTE, std::string(HeatTransferNote(r.m_nMedium, r.m_nMode)));
+    m_dFlowToTake.reset();
+    if (design.heat && TakesHeatFlow(r.m_nMedium, r.m_nMode))
+        m_dFlowToTake = design.heat->dFlowLs;
+    m_btnTakeFlow.EnableWindow(AsBool(m_dFlowToTake.has_value()));
 }
 
 void CDesignDlg::SetText(int nId, const std::string& text)
@@ -145,15 +139,16 @@ void CDesignDlg::OnInputChanged()
 void CDesignDlg::OnSeriesChanged()
 {
     const int nSelection = m_comboSeries.GetCurSel();
-    if (m_record.m_nMedium == MediumWater && nSelection >= 0 && std::size_t(nSelection) < kPipeSeriesChoices.size())
-        m_waterPipeSeries = kPipeSeriesChoices[std::size_t(nSelection)];
+    if (m_view.record.m_nMedium == MediumWater && nSelection >= 0 &&
+        static_cast<std::size_t>(nSelection) < kPipeSeriesChoices.size())
+        m_view.waterPipeSeries = kPipeSeriesChoices[static_cast<std::size_t>(nSelection)];
     ShowTexts();
 }
 
 void CDesignDlg::OnTakeFlow()
 {
-    if (m_texts.flowToTake)
-        m_owner.TakeFlow(*m_texts.flowToTake);
+    if (m_dFlowToTake)
+        m_owner.TakeFlow(*m_dFlowToTake);
 }
 
 void CDesignDlg::OnCopy()

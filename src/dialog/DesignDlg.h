@@ -1,35 +1,37 @@
 #pragma once
 
-#include "dialog/companion/DesignSummary.h"
-#include "dialog/companion/DesignTexts.h"
+#include "dialog/companion/DesignView.h"
+#include "sizing/Recalculation.h"
 #include "sizing/SizingRecord.h"
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 // What the companion asks of the dialog it accompanies.
 class CDesignOwner
 {
 public:
-    // The flow becomes the calculation's input, at full precision, and the dialog calculates.
-    virtual void TakeFlow(const HeatFlow& flow) = 0;
+    // The flow in l/s becomes the calculation's input, at full precision, entered in l/s, and the
+    // dialog calculates.
+    virtual void TakeFlow(double dFlowLs) = 0;
 
 protected:
     ~CDesignOwner() = default;
 };
 
 // The companion window "Talvoro – Auslegung": a modeless window beside the sizing dialog with
-// the figures behind its last calculation, standard sizes, the loss of a run, sizes for a
-// target gradient and the flow of a heat output. Escape and "Schließen" only hide it.
+// the design figures of its last calculation, the texts that talvoro-calc and the page show.
+// Escape and "Schließen" only hide it.
 class CDesignDlg : public CDialog
 {
 public:
     explicit CDesignDlg(CDesignOwner& owner);
 
     // The dialog's latest calculation, shown at once while the window exists.
-    void Follow(const CSizingRecord& record, const ListTexts& lists);
+    void Follow(const CSizingRecord& record, const RecalculationFigures& figures, const ListTexts& lists);
     // The plain-text summary of that calculation and of the figures beside it.
     std::string Summary() const;
 
@@ -43,9 +45,10 @@ protected:
 private:
     static const std::array<EventEntry, 8> kEventEntries;
 
-    DesignInputs ReadInputs() const;
+    void ReadInputs();
     void ShowTexts();
-    void ShowShape(int nColumn, const ShapeTexts& texts);
+    void ShowPiece(const DesignForm& form, const DesignResult& design, DesignPiece piece);
+    void ShowHeat(const DesignResult& design);
     void SetText(int nId, const std::string& text);
 
     void OnInputChanged();
@@ -54,10 +57,8 @@ private:
     void OnCopy();
 
     CDesignOwner& m_owner;
-    CSizingRecord m_record;
-    ListTexts m_lists;
-    SeriesId m_waterPipeSeries = SeriesId::Steel;
-    DesignTexts m_texts;
+    DesignView m_view;
+    std::optional<double> m_dFlowToTake; // l/s
     CComboBox m_comboSeries;
     CButton m_btnTakeFlow;
 };

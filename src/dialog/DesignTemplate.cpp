@@ -3,155 +3,156 @@
 #include "dialog/DesignIds.h"
 #include "dialog/companion/DesignLabels.h"
 
+#include <span>
 #include <string_view>
+#include <vector>
 
 namespace
 {
-constexpr int kDialogWidth = 325;
-constexpr int kDialogHeight = 388;
+constexpr int kDialogWidth = 370;
 
-// Three columns: the captions, the duct, the pipe; one line of text is 8 units high.
+// Two columns, the captions and the texts; one line of text is 8 units high, a row 10.
 constexpr int kLabelX = 7;
-constexpr int kLabelWidth = 120;
-constexpr int kDuctX = 130;
-constexpr int kPipeX = 226;
-constexpr int kColumnWidth = 92;
-constexpr int kTextHeight = 8;
-constexpr int kEditWidth = 40;
-constexpr int kEditHeight = 12;
-constexpr int kButtonWidth = 92;
-constexpr int kButtonHeight = 14;
+constexpr int kLabelWidth = 118;
+constexpr int kTextX = 128;
+constexpr int kTextWidth = kDialogWidth - kLabelX - kTextX;
 constexpr int kFullWidth = kDialogWidth - 2 * kLabelX;
+constexpr int kTextHeight = 8;
+constexpr int kLineStep = 10;
+constexpr int kHeadingGap = 6;
+constexpr int kEditWidth = 44;
+constexpr int kEditHeight = 12;
+constexpr int kInputStep = 14;
+constexpr int kMessageX = kTextX + kEditWidth + 3;
+constexpr int kMessageWidth = kDialogWidth - kLabelX - kMessageX;
+constexpr int kListHeight = 60;
+// Wide enough for the longest entry, "Stahlrohr, mittelschwer (DIN EN 10255)", and the list's button.
+constexpr int kListWidth = 160;
+constexpr int kButtonWidth = 92;
 constexpr int kWideButtonWidth = 110;
-constexpr int kWideButtonX = kLabelX + kFullWidth - kWideButtonWidth;
-// A frame around each section.
-constexpr int kFrameX = 3;
-constexpr int kFrameWidth = kDialogWidth - 2 * kFrameX;
-// What a figure holds until the window first shows a calculation.
-constexpr std::string_view kPlaceholder = "–";
+constexpr int kButtonHeight = 14;
+constexpr int kButtonGap = 6;
+constexpr int kBottomMargin = 7;
+
+// The headings of the pieces, in the order of DesignPiece.
+constexpr std::string_view kHeadings[] = {kHeadingDetails, kHeadingStandard, kHeadingTarget, kHeadingRun,
+                                          kHeadingHeat};
+
+// The pieces from the top of the window down.
+constexpr DesignPiece kPieceOrder[] = {DesignPiece::Details, DesignPiece::Standard, DesignPiece::Run,
+                                       DesignPiece::Target, DesignPiece::Heat};
 
 using enum ControlKind;
 
-constexpr ControlTemplate Caption(std::string_view text, int y, int cx = kLabelWidth)
+// Collects the controls row by row; the ones the Tab key reaches first, in the order of the rows,
+// then the labels, so that the Tab order runs from the top down.
+class TemplateBuilder
 {
-    return {Label, IDC_STATIC, text, kLabelX, y, cx, kTextHeight, WS_GROUP};
-}
+public:
+    void Heading(std::string_view text)
+    {
+        m_y += kHeadingGap;
+        m_labels.push_back({Label, IDC_STATIC, text, kLabelX, m_y, kFullWidth, kTextHeight, WS_GROUP});
+        m_y += kLineStep + 2;
+    }
 
-constexpr ControlTemplate Duct(DesignRow row, int y)
-{
-    return {Label, IDC_DESIGN_DUCT + row, kPlaceholder, kDuctX, y, kColumnWidth, kTextHeight, WS_GROUP};
-}
+    void SeriesList()
+    {
+        m_labels.push_back({Label, IDC_STATIC, kLabelSeries, kLabelX, m_y, kLabelWidth, kTextHeight, WS_GROUP});
+        m_stops.push_back({DropDownList, IDC_DESIGN_PIPE_SERIES, "", kTextX, m_y - 2, kListWidth, kListHeight,
+                           WS_TABSTOP, kLabelSeries});
+        m_y += kInputStep;
+    }
 
-constexpr ControlTemplate Pipe(DesignRow row, int y)
-{
-    return {Label, IDC_DESIGN_PIPE + row, kPlaceholder, kPipeX, y, kColumnWidth, kTextHeight, WS_GROUP};
-}
+    void Input(std::size_t nInput)
+    {
+        const std::string_view label = kInputLabels[nInput];
+        m_labels.push_back({Label, IDC_STATIC, label, kLabelX, m_y, kLabelWidth, kTextHeight, WS_GROUP});
+        m_stops.push_back({Edit, kDesignInputIds[nInput], "", kTextX, m_y - 2, kEditWidth, kEditHeight, WS_TABSTOP,
+                           label});
+        const int nMessage = IDC_DESIGN_MESSAGE + static_cast<int>(nInput);
+        m_labels.push_back({Label, nMessage, "", kMessageX, m_y, kMessageWidth, kTextHeight, WS_GROUP});
+        m_y += kInputStep;
+    }
 
-constexpr ControlTemplate Frame(int y, int cy)
-{
-    return {GroupBox, IDC_STATIC, "", kFrameX, y, kFrameWidth, cy, 0};
-}
+    void Line(DesignPiece piece, std::size_t nLine, std::string_view caption)
+    {
+        const int nCaption = DesignLineId(IDC_DESIGN_CAPTION, piece, nLine);
+        const int nText = DesignLineId(IDC_DESIGN_TEXT, piece, nLine);
+        m_labels.push_back({Label, nCaption, caption, kLabelX, m_y, kLabelWidth, kTextHeight, WS_GROUP});
+        m_labels.push_back({Label, nText, kNoFigure, kTextX, m_y, kTextWidth, kTextHeight, WS_GROUP});
+        m_captions.push_back({nText, nCaption});
+        m_y += kLineStep;
+    }
 
-constexpr ControlTemplate Input(int nId, std::string_view name, int y)
-{
-    return {Edit, nId, "", kDuctX, y - 2, kEditWidth, kEditHeight, WS_TABSTOP, name};
-}
+    void Note(int nId)
+    {
+        m_labels.push_back({Label, nId, "", kLabelX, m_y, kFullWidth, kTextHeight, WS_GROUP});
+        m_y += kLineStep;
+    }
 
-// Creation order: the tab order runs from the series list down to the buttons.
-constexpr ControlTemplate kControls[] = {
-    {DropDownList, IDC_DESIGN_PIPE_SERIES, "", kPipeX, 126, kColumnWidth, 60, WS_TABSTOP, kLabelSeries},
-    Input(IDC_DESIGN_LENGTH, kLabelLength, 188),
-    Input(IDC_DESIGN_ZETA, kLabelZeta, 202),
-    Input(IDC_DESIGN_TARGET, kLabelTargetGradient, 260),
-    Input(IDC_DESIGN_HEAT_OUTPUT, kLabelHeatOutput, 318),
-    Input(IDC_DESIGN_TEMPERATURE_DIFFERENCE, kLabelTemperatureDifference, 332),
-    {PushButton, IDC_DESIGN_TAKE_FLOW, "Volumenstrom übernehmen", kWideButtonX, 328, kWideButtonWidth,
-     kButtonHeight, WS_TABSTOP},
-    {PushButton, IDC_DESIGN_COPY, "Kopieren", 130, 368, kButtonWidth, kButtonHeight, WS_TABSTOP},
-    {PushButton, IDCANCEL, "Schließen", kPipeX, 368, kButtonWidth, kButtonHeight, WS_TABSTOP},
+    void Button(int nId, std::string_view text, int x, int cx)
+    {
+        m_stops.push_back({PushButton, nId, text, x, m_y, cx, kButtonHeight, WS_TABSTOP});
+    }
 
-    Frame(0, 116),
-    Frame(114, 60),
-    Frame(172, 74),
-    Frame(244, 60),
-    Frame(302, 62),
-    Caption(kHeadingFigures, 4),
-    {Label, IDC_STATIC, kHeadingDuct, kDuctX, 4, kColumnWidth, kTextHeight, WS_GROUP},
-    {Label, IDC_STATIC, kHeadingPipe, kPipeX, 4, kColumnWidth, kTextHeight, WS_GROUP},
-    Caption(kLabelSize, 14),
-    Duct(RowSize, 14),
-    Pipe(RowSize, 14),
-    Caption(kLabelHydraulicDiameter, 24),
-    Duct(RowHydraulicDiameter, 24),
-    Pipe(RowHydraulicDiameter, 24),
-    Caption(kLabelReynolds, 34),
-    Duct(RowReynolds, 34),
-    Pipe(RowReynolds, 34),
-    Caption(kLabelFrictionFactor, 44),
-    Duct(RowFrictionFactor, 44),
-    Pipe(RowFrictionFactor, 44),
-    Caption(kLabelRegime, 54),
-    Duct(RowRegime, 54),
-    Pipe(RowRegime, 54),
-    Caption(kLabelDynamicPressure, 64),
-    Duct(RowDynamicPressure, 64),
-    Pipe(RowDynamicPressure, 64),
-    Caption(kLabelGradient, 74),
-    Duct(RowGradient, 74),
-    Pipe(RowGradient, 74),
-    Caption(kLabelDensity, 84),
-    Duct(RowDensity, 84),
-    Pipe(RowDensity, 84),
-    Caption(kLabelViscosity, 94),
-    Duct(RowViscosity, 94),
-    Pipe(RowViscosity, 94),
-    Caption(kLabelRoughness, 104),
-    Duct(RowRoughness, 104),
-    Pipe(RowRoughness, 104),
+    void NextRow(int nHeight) { m_y += nHeight; }
 
-    Caption(kHeadingStandard, 118),
-    Caption(kLabelSeries, 128),
-    Duct(RowSeries, 128),
-    Caption(kLabelStandardSize, 142),
-    Duct(RowStandardSize, 142),
-    Pipe(RowStandardSize, 142),
-    Caption(kLabelStandardVelocity, 152),
-    Duct(RowStandardVelocity, 152),
-    Pipe(RowStandardVelocity, 152),
-    Caption(kLabelStandardGradient, 162),
-    Duct(RowStandardGradient, 162),
-    Pipe(RowStandardGradient, 162),
+    DialogTemplate Finish(std::vector<ControlTemplate>& controls, std::vector<ControlCaption>& captions)
+    {
+        controls = m_stops;
+        controls.insert(controls.end(), m_labels.begin(), m_labels.end());
+        captions = m_captions;
+        return {IDD_DESIGN, kDesignCaption, kDialogWidth, m_y + kBottomMargin, controls, {}, captions};
+    }
 
-    Caption(kHeadingRun, 176),
-    Caption(kLabelLength, 188),
-    Caption(kLabelZeta, 202),
-    Caption(kLabelRunFriction, 214),
-    Duct(RowRunFriction, 214),
-    Pipe(RowRunFriction, 214),
-    Caption(kLabelRunFittings, 224),
-    Duct(RowRunFittings, 224),
-    Pipe(RowRunFittings, 224),
-    Caption(kLabelRunTotal, 234),
-    Duct(RowRunTotal, 234),
-    Pipe(RowRunTotal, 234),
-
-    Caption(kHeadingTarget, 248),
-    Caption(kLabelTargetGradient, 260),
-    Caption(kLabelTargetSize, 272),
-    Duct(RowTargetSize, 272),
-    Pipe(RowTargetSize, 272),
-    Caption(kLabelTargetStandard, 282),
-    Duct(RowTargetStandard, 282),
-    Pipe(RowTargetStandard, 282),
-    {Label, IDC_DESIGN_TARGET_NOTE, "", kLabelX, 292, kFullWidth, kTextHeight, WS_GROUP},
-
-    Caption(kHeadingHeat, 306, kFullWidth),
-    Caption(kLabelHeatOutput, 318),
-    Caption(kLabelTemperatureDifference, 332),
-    Caption(kLabelHeatFlow, 344),
-    {Label, IDC_DESIGN_HEAT_FLOW, kPlaceholder, kDuctX, 344, kFullWidth - kDuctX + kLabelX, kTextHeight, WS_GROUP},
-    {Label, IDC_DESIGN_HEAT_NOTE, "", kLabelX, 354, kFullWidth, kTextHeight, WS_GROUP},
+private:
+    int m_y = 0;
+    std::vector<ControlTemplate> m_stops;
+    std::vector<ControlTemplate> m_labels;
+    std::vector<ControlCaption> m_captions;
 };
+
+void AddLines(TemplateBuilder& builder, DesignPiece piece)
+{
+    const std::span<const DesignLineSpec> lines = LinesOf(piece);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        builder.Line(piece, i, lines[i].caption);
+}
+
+void AddInputs(TemplateBuilder& builder, DesignPiece piece)
+{
+    for (std::size_t i = 0; i < kDesignInputCount; ++i)
+        if (SpecOf(static_cast<DesignInput>(i)).piece == piece)
+            builder.Input(i);
+}
+
+DialogTemplate BuildDesignTemplate(std::vector<ControlTemplate>& controls, std::vector<ControlCaption>& captions)
+{
+    TemplateBuilder builder;
+    for (const DesignPiece piece : kPieceOrder)
+    {
+        builder.Heading(kHeadings[static_cast<std::size_t>(piece)]);
+        if (piece == DesignPiece::Standard)
+            builder.SeriesList();
+        AddInputs(builder, piece);
+        AddLines(builder, piece);
+    }
+    builder.Note(IDC_DESIGN_HEAT_NOTE);
+    builder.Button(IDC_DESIGN_TAKE_FLOW, "Volumenstrom übernehmen", kLabelX + kFullWidth - kWideButtonWidth,
+                   kWideButtonWidth);
+    builder.NextRow(kButtonHeight + 2 * kButtonGap);
+    builder.Button(IDC_DESIGN_COPY, "Kopieren", kLabelX + kFullWidth - 2 * kButtonWidth - kButtonGap, kButtonWidth);
+    builder.Button(IDCANCEL, "Schließen", kLabelX + kFullWidth - kButtonWidth, kButtonWidth);
+    builder.NextRow(kButtonHeight);
+    return builder.Finish(controls, captions);
+}
 } // namespace
 
-const DialogTemplate kDesignTemplate{IDD_DESIGN, kDesignCaption, kDialogWidth, kDialogHeight, kControls};
+const DialogTemplate& DesignTemplate()
+{
+    static std::vector<ControlTemplate> controls;
+    static std::vector<ControlCaption> captions;
+    static const DialogTemplate designTemplate = BuildDesignTemplate(controls, captions);
+    return designTemplate;
+}

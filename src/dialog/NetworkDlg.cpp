@@ -3,7 +3,7 @@
 #include "dialog/NetworkIds.h"
 #include "dialog/NetworkTemplate.h"
 #include "dialog/companion/DesignLabels.h"
-#include "dialog/companion/DesignTexts.h"
+#include "dialog/companion/DesignView.h"
 #include "dialog/companion/NetworkLabels.h"
 #include "dialog/companion/NetworkSheet.h"
 #include "network/NetworkCsv.h"
@@ -261,7 +261,7 @@ void CNetworkDlg::ShowOptions(const NetworkOptionTexts& texts, bool bAll)
     m_comboMedium.SetCurSel(options.nMedium);
     m_comboMaterial.SetCurSel(options.nMaterial);
     m_comboShape.SetCurSel(int(options.shape));
-    m_comboPipeSeries.SetCurSel(PipeSeriesIndex(options.pipeSeries));
+    m_comboPipeSeries.SetCurSel(int(PipeSeriesIndex(options.pipeSeries)));
     m_chkTwoPipe.SetCheck(options.bTwoPipe ? BST_CHECKED : BST_UNCHECKED);
     for (const auto& [nId, member] : kOptionEdits)
         ShowOptionText(nId, texts.*member);

@@ -202,7 +202,7 @@ void CSizingDlg::Recalculate()
     const std::string side1 = GetDlgItem(IDC_SIDE1)->GetWindowText();
     const std::string side2 = GetDlgItem(IDC_SIDE2)->GetWindowText();
     const std::string diameter = GetDlgItem(IDC_DIAMETER)->GetWindowText();
-    RecalculateRecord(*this, {temperature, flowM3h, flowLs, velocity, side1, side2, diameter});
+    m_figures = RecalculateRecord(*this, {temperature, flowM3h, flowLs, velocity, side1, side2, diameter});
 
     const HBITMAP hBanner = LoadBitmap(BannerName(m_nBanner));
     m_banner.SetBitmap(hBanner);
@@ -306,14 +306,15 @@ void CSizingDlg::OnCopyDesign()
 // without its window the companion learns the calculation only when it is asked for.
 void CSizingDlg::FollowInDesign()
 {
-    m_dlgDesign.Follow(*this, {m_comboMedium.GetWindowText(), m_comboMaterial.GetWindowText()});
+    m_dlgDesign.Follow(*this, m_figures, {m_comboMedium.GetWindowText(), m_comboMaterial.GetWindowText()});
 }
 
-void CSizingDlg::TakeFlow(const HeatFlow& flow)
+// The flow goes into the l/s field, whose two decimals keep it at the next calculation where the
+// m³/h field's none would round it away; the flow is then entered in l/s, as a click on its box does.
+void CSizingDlg::TakeFlow(double dFlowLs)
 {
-    if (m_bLitres != 0)
-        m_editFlowLs.SetWindowText(ExactFieldText(flow.dFlowLs));
-    else
-        m_editFlowM3h.SetWindowText(ExactFieldText(flow.dFlowM3h));
+    if (m_bLitres == 0)
+        OnToggleLitres();
+    m_editFlowLs.SetWindowText(ExactFieldText(dFlowLs));
     Recalculate();
 }

@@ -51,7 +51,7 @@ private:
     void OnCopyDesign();
     void OnShowNetwork();
     void FollowInDesign();
-    void TakeFlow(const HeatFlow& flow) override;
+    void TakeFlow(double dFlowLs) override;
 
     int m_nBanner = 1;
     CLinkLabel m_banner;
@@ -75,6 +75,7 @@ private:
     CEdit m_editDiameter;
     CWnd* m_pLastField = nullptr;
     HBITMAP m_hBanner = nullptr;
+    RecalculationFigures m_figures; // what the last calculation computed, for the companion
     CDesignDlg m_dlgDesign{*this};
     CNetworkDlg m_dlgNetwork;
     std::string m_strStartNetwork;

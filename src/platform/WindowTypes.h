@@ -96,6 +96,7 @@ inline constexpr int COLOR_BTNFACE = 15;
 // Showing and hiding a window.
 inline constexpr int SW_HIDE = 0;
 inline constexpr int SW_SHOW = 5;
+inline constexpr int SW_SHOWNA = 8;
 
 // Pop-up menus.
 inline constexpr UINT MF_STRING = 0x0000;

@@ -73,7 +73,8 @@ BOOL CWnd::ShowWindow(int nCmdShow)
         return bWasVisible;
     }
     widget.show();
-    widget.activateWindow();
+    if (nCmdShow != SW_SHOWNA)
+        widget.activateWindow();
     return bWasVisible;
 }
 

@@ -28,8 +28,9 @@ public:
     void SetWindowText(const std::string& text);
     void EnableWindow(BOOL bEnable = TRUE);
     void SetFocus();
-    // SW_SHOW shows and activates the window; SW_HIDE hides it, and a hidden active
-    // window hands the activation to its owner. Returns whether it was visible before.
+    // SW_SHOW shows and activates the window, SW_SHOWNA shows it and leaves the activation
+    // where it is; SW_HIDE hides it, and a hidden active window hands the activation to its
+    // owner. Returns whether it was visible before.
     BOOL ShowWindow(int nCmdShow);
     void ModifyStyle(DWORD dwRemove, DWORD dwAdd);
     void RedrawWindow(UINT nFlags);

@@ -1,12 +1,11 @@
 // The page's interface to the sizing logic. Names of fields and results are talvoro-calc's
 // JSON names, which are also the ids of the page's elements.
-#include "design/DesignNumber.h"
+#include "design/DesignInputs.h"
 #include "design/DesignTexts.h"
 #include "sizing/Banner.h"
 #include "sizing/FieldRoles.h"
 #include "sizing/Recalculation.h"
 #include "sizing/SizingFields.h"
-#include "numtext/Blanks.h"
 #include "physics/PressureGradient.h"
 #include "physics/WallMaterials.h"
 #include "web/SizingPage.h"
@@ -30,9 +29,18 @@ using emscripten::val;
 constexpr std::array<const char*, 6> kRoleFieldNames = {"flow_m3h", "flow_ls", "velocity",
                                                         "side1",    "side2",   "diameter"};
 
-std::string Text(val texts, const char* pszName)
+// A call that lacks a key would otherwise fail later in the page's script, far from its cause.
+[[noreturn]] void ThrowError(const std::string& message)
 {
-    return texts[pszName].as<std::string>();
+    val::global("Error").new_(message).throw_();
+}
+
+std::string Text(val texts, const std::string& name)
+{
+    const val text = texts[name];
+    if (!text.isString())
+        ThrowError("talvoro: the texts have no string \"" + name + "\"");
+    return text.as<std::string>();
 }
 
 // The seven field texts by name from a JavaScript object; SizingFieldTexts views them.
@@ -41,7 +49,7 @@ struct FieldTextsByName
     explicit FieldTextsByName(val texts)
     {
         for (std::size_t i = 0; i < kSizingFieldCount; ++i)
-            strings[i] = Text(texts, std::string(kSizingFieldKeys[i]).c_str());
+            strings[i] = Text(texts, std::string(kSizingFieldKeys[i]));
     }
 
     SizingFieldTexts Views() const
@@ -55,6 +63,13 @@ struct FieldTextsByName
     std::array<std::string, kSizingFieldCount> strings;
 };
 
+void SetMode(CSizingPage& page, int nMode)
+{
+    if (nMode < ModeFlow || nMode > ModeDimensions)
+        ThrowError("talvoro: mode " + std::to_string(nMode) + " is not 0, 1 or 2");
+    page.SetMode(nMode);
+}
+
 val Recalculate(CSizingPage& page, val texts)
 {
     page.Recalculate(FieldTextsByName(texts).Views());
@@ -64,84 +79,82 @@ val Recalculate(CSizingPage& page, val texts)
 // The pieces of the design section by talvoro-calc's JSON names, in the order of DesignPiece.
 constexpr std::array<const char*, kDesignPieceCount> kPieceNames = {"details", "standard", "target", "run", "heat"};
 
-// The design inputs by name, as the page's section holds them.
-constexpr const char* kNumberInputs[] = {"length", "zeta", "target_gradient", "heat_output",
-                                         "temperature_difference"};
-
-// A design input's value, none where its text is empty or no design number.
-std::optional<double> NumberOf(val inputs, const char* pszName)
+// The texts of the design inputs by name, as the page's section holds them; DesignInputTexts views them.
+struct DesignInputsByName
 {
-    return ReadDesignNumberText(Text(inputs, pszName)).value;
-}
-
-// What the section asks for: every piece whose inputs hold numbers; the pipe series is chosen for water only.
-DesignRequest RequestOf(const CSizingPage& page, val inputs)
-{
-    DesignRequest request;
-    request.details = true;
-    request.standard = true;
-    if (page.Record().m_nMedium == MediumWater)
+    explicit DesignInputsByName(val inputs)
     {
-        request.pipeSeries = SeriesByName(Text(inputs, "pipe_series"));
-        request.heatOutput = NumberOf(inputs, "heat_output");
-        request.temperatureDifference = NumberOf(inputs, "temperature_difference");
+        for (std::size_t i = 0; i < kDesignInputCount; ++i)
+            strings[i] = Text(inputs, std::string(SpecOf(static_cast<DesignInput>(i)).key));
     }
-    request.targetGradient = NumberOf(inputs, "target_gradient");
-    request.length = NumberOf(inputs, "length");
-    request.zeta = NumberOf(inputs, "zeta");
-    return request;
+
+    DesignInputTexts Views() const
+    {
+        DesignInputTexts views;
+        for (std::size_t i = 0; i < kDesignInputCount; ++i)
+            views[i] = strings[i];
+        return views;
+    }
+
+    std::array<std::string, kDesignInputCount> strings;
+};
+
+val PieceEntry(const DesignForm& form, const DesignResult& design, DesignPiece piece)
+{
+    const std::vector<std::string> texts = SectionTexts(form, design, piece);
+    val lines = val::array();
+    const std::span<const DesignLineSpec> namedLines = LinesOf(piece);
+    for (std::size_t i = 0; i < namedLines.size(); ++i)
+    {
+        if (!ShowsLine(design.nMedium, namedLines[i]))
+            continue;
+        val line = val::object();
+        line.set("key", std::string(namedLines[i].key));
+        line.set("caption", std::string(namedLines[i].caption));
+        line.set("text", texts.empty() ? std::string() : texts[i]);
+        lines.call<void>("push", line);
+    }
+    val entry = val::object();
+    entry.set("name", std::string(kPieceNames[static_cast<std::size_t>(piece)]));
+    entry.set("shown", !texts.empty());
+    entry.set("requested", IsRequested(design, piece));
+    entry.set("lines", lines);
+    return entry;
 }
 
 // The section's texts for the last calculation and the given inputs ({length, zeta, target_gradient,
-// heat_output, temperature_difference, pipe_series} as texts): pieces, a list of {name, requested,
-// lines: [{key, caption, text}]}; invalid, the inputs whose text is not empty and no design number;
-// takesHeatFlow, whether the heat output's flow may go into the flow field.
+// heat_output, temperature_difference, pipe_series} as texts): pieces, a list of {name, shown (with
+// texts or dashes), requested (computed), lines: [{key, caption, text}]} with the lines the medium shows; messages, each input's message by
+// name, empty where it is usable or blank; takesHeatFlow, whether the heat output's flow may go into
+// the flow field; heatNote, what becomes of that flow.
 val DesignTexts(const CSizingPage& page, val inputs)
 {
-    const DesignResult design = page.Design(RequestOf(page, inputs));
+    const CSizingRecord& r = page.Record();
+    const DesignInputsByName texts(inputs);
+    const DesignForm form = ReadDesignForm(texts.Views(), r.m_nMedium, SeriesByName(Text(inputs, "pipe_series")));
+    const DesignResult design = page.Design(form.request);
     val pieces = val::array();
     for (std::size_t index = 0; index < kDesignPieceCount; ++index)
-    {
-        const auto piece = static_cast<DesignPiece>(index);
-        const bool bRequested = IsRequested(design, piece);
-        const std::vector<std::string> texts = bRequested ? PieceTexts(design, piece) : std::vector<std::string>();
-        val lines = val::array();
-        const std::span<const DesignLineSpec> namedLines = LinesOf(piece);
-        for (std::size_t i = 0; i < namedLines.size(); ++i)
-        {
-            val line = val::object();
-            line.set("key", std::string(namedLines[i].key));
-            line.set("caption", std::string(namedLines[i].caption));
-            line.set("text", bRequested ? texts[i] : std::string());
-            lines.call<void>("push", line);
-        }
-        val entry = val::object();
-        entry.set("name", std::string(kPieceNames[index]));
-        entry.set("requested", bRequested);
-        entry.set("lines", lines);
-        pieces.call<void>("push", entry);
-    }
-    val invalid = val::array();
-    for (const char* pszName : kNumberInputs)
-    {
-        const std::string text = Text(inputs, pszName);
-        if (!TrimBlanks(text).empty() && !ReadDesignNumberText(text).value)
-            invalid.call<void>("push", std::string(pszName));
-    }
+        pieces.call<void>("push", PieceEntry(form, design, static_cast<DesignPiece>(index)));
+    val messages = val::object();
+    for (std::size_t i = 0; i < kDesignInputCount; ++i)
+        messages.set(std::string(SpecOf(static_cast<DesignInput>(i)).key), form.messages[i]);
     val result = val::object();
     result.set("pieces", pieces);
-    result.set("invalid", invalid);
-    result.set("takesHeatFlow", page.TakesHeatFlow());
+    result.set("messages", messages);
+    result.set("takesHeatFlow", TakesHeatFlow(r.m_nMedium, r.m_nMode));
+    result.set("heatNote", std::string(HeatTransferNote(r.m_nMedium, r.m_nMode)));
     return result;
 }
 
-// The flow field's text for the heat output and ΔT texts, from the seven field texts; null where
+// The l/s field's text for the heat output and ΔT texts, from the seven field texts; null where
 // they give no flow.
 val HeatFlowText(const CSizingPage& page, val texts, const std::string& heatOutput,
                  const std::string& temperatureDifference)
 {
-    const std::optional<double> dOutput = ReadDesignNumberText(heatOutput).value;
-    const std::optional<double> dDifference = ReadDesignNumberText(temperatureDifference).value;
+    const std::optional<double> dOutput = ReadDesignInput(DesignInput::HeatOutput, heatOutput).value;
+    const std::optional<double> dDifference =
+        ReadDesignInput(DesignInput::TemperatureDifference, temperatureDifference).value;
     if (!dOutput || !dDifference)
         return val::null();
     const std::optional<std::string> text = page.HeatFlowText(FieldTextsByName(texts).Views(), *dOutput, *dDifference);
@@ -254,7 +267,7 @@ EMSCRIPTEN_BINDINGS(talvoro)
 {
     emscripten::class_<CSizingPage>("SizingPage")
         .constructor<>()
-        .function("setMode", &CSizingPage::SetMode)
+        .function("setMode", &SetMode)
         .function("toggleRound", &CSizingPage::ToggleRound)
         .function("toggleLitres", &CSizingPage::ToggleLitres)
         .function("setMedium", &CSizingPage::SetMedium)

@@ -49,15 +49,10 @@ DesignResult CSizingPage::Design(const DesignRequest& request) const
     return DesignFiguresOf(request, m_record, m_figures);
 }
 
-bool CSizingPage::TakesHeatFlow() const
-{
-    return m_record.m_nMedium == MediumWater && m_record.m_nMode != ModeFlow;
-}
-
 std::optional<std::string> CSizingPage::HeatFlowText(const SizingFieldTexts& texts, double dOutputKw,
                                                      double dTemperatureDifference) const
 {
     CSizingRecord calculated = m_record;
     RecalculateRecord(calculated, texts);
-    return HeatFlowFieldText(dOutputKw, dTemperatureDifference, calculated.m_dTemperature, calculated.m_bLitres != 0);
+    return HeatFlowFieldText(dOutputKw, dTemperatureDifference, calculated.m_dTemperature, true);
 }

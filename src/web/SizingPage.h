@@ -30,12 +30,9 @@ public:
     // The design figures of the last calculation, as talvoro-calc gives them for the same inputs.
     DesignResult Design(const DesignRequest& request) const;
 
-    // A heat output's flow goes into the flow field only for water, and not where the mode computes the flow.
-    bool TakesHeatFlow() const;
-
-    // The text for the flow field (l/s where the flow is entered in l/s) that carries the heat
-    // output, with the temperature as a calculation from these field texts reads it; none where
-    // the inputs give no finite flow.
+    // The text for the l/s field that carries the heat output, with the temperature as a calculation
+    // from these field texts reads it; none where the inputs give no finite flow. The page enters the
+    // flow in l/s, whose two decimals keep it closer than the m³/h field's none.
     std::optional<std::string> HeatFlowText(const SizingFieldTexts& texts, double dOutputKw,
                                             double dTemperatureDifference) const;
 

@@ -153,16 +153,32 @@ TEST(DesignOptions, TargetGivesSizesThatMeetTheGradient)
     EXPECT_EQ(target.at("standard_duct").at("text"), "(400×300) mm");
 }
 
+// A flow of zero, and a flow beyond a double's range, which is read as infinite: no size, and a
+// sentence that says why.
 TEST(DesignOptions, TargetThatNoSizeMeetsIsNullAndSaidSoInTheText)
 {
-    const std::vector<std::string> args = With(kWorkedExample, {"--target-gradient", "0"});
-    const json target = RunJson(args).at("target");
-    EXPECT_TRUE(target.at("diameter").is_null());
-    EXPECT_TRUE(target.at("side1").is_null());
-    const ToolRun run = RunInProcess(args);
-    EXPECT_NE(run.out.find("Durchmesser für das Ziel: Das Ziel-Druckgefälle muss größer als 0 sein.\n"),
-              std::string::npos)
-        << run.out;
+    struct Case
+    {
+        const char* szFlow;
+        std::string_view reason;
+    };
+    for (const Case& c : {Case{"0", "Ohne Volumenstrom hat jede Größe das Druckgefälle 0."},
+                          Case{"1e400", "Für einen Volumenstrom, der keine endliche Zahl ist, lässt sich keine Größe "
+                                        "bestimmen."}})
+    {
+        const std::vector<std::string> args = {"--mode",  "velocity", "--flow-m3h", c.szFlow,           "--side1",
+                                               "300",     "--side2",  "200",        "--target-gradient", "1"};
+        const json target = RunJson(args).at("target");
+        EXPECT_TRUE(target.at("diameter").is_null()) << c.szFlow;
+        EXPECT_TRUE(target.at("side1").is_null()) << c.szFlow;
+        // At rest every size stays within the target; an infinite flow exceeds it in every size.
+        EXPECT_EQ(target.at("standard_pipe").is_null(), std::string_view(c.szFlow) == "1e400") << c.szFlow;
+        const ToolRun run = RunInProcess(args);
+        EXPECT_NE(run.out.find("Durchmesser für das Ziel: " + std::string(c.reason) + "\n"), std::string::npos)
+            << run.out;
+        EXPECT_NE(run.out.find("Kanalseite 1 für das Ziel: " + std::string(c.reason) + "\n"), std::string::npos)
+            << run.out;
+    }
 }
 
 // 30 m with Σζ = 2.5 at the duct's gradient and ρv²/2 = 9.6379 Pa.
@@ -226,6 +242,66 @@ TEST(DesignOptions, TextLinesFollowTheDialogsLines)
               }));
 }
 
+// Water is sized in pipes: its text leaves out every duct line (the JSON keeps its members), and a heat
+// output's flow is shown in m³/h and l/s. 12 kW at ΔT = 20 K at 70 °C: 0.528 m³/h = 0.147 l/s.
+TEST(DesignOptions, WatersTextShowsThePipeOnlyAndTheHeatOutputsFlow)
+{
+    const std::vector<std::string> args = {"--mode", "velocity", "--medium", "water", "--temperature", "70",
+                                           "--round", "--diameter", "30", "--heat-output", "12",
+                                           "--temperature-difference", "20",
+                                           "--details", "--standard", "--target-gradient", "100", "--length", "10"};
+    const ToolRun run = RunInProcess(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const char* szDuctLine : {"Hydraulischer Durchmesser Kanal:", "Reynolds-Zahl Kanal:", "Rohrreibungszahl Kanal:",
+                                   "Staudruck Kanal:", "Normgröße Kanal:", "Kanalseite 1 für das Ziel:",
+                                   "Normgröße Kanal für das Ziel:", "Druckverlust der Strecke Kanal:"})
+        EXPECT_EQ(run.out.find(szDuctLine), std::string::npos) << szDuctLine << "\n" << run.out;
+    for (const char* szPipeLine : {"\nHydraulischer Durchmesser Rohr: ", "\nNormgröße Rohr: DN ",
+                                   "\nZiel-Druckgefälle: 100.00 Pa/m\n", "\nDruckverlust der Strecke Rohr: ",
+                                   "\nVolumenstrom der Wärmeleistung: 0.528 m³/h = 0.147 l/s\n"})
+        EXPECT_NE(run.out.find(szPipeLine), std::string::npos) << szPipeLine << "\n" << run.out;
+
+    const json result = RunJson(args);
+    EXPECT_TRUE(result.at("details").contains("duct"));
+    EXPECT_TRUE(result.at("standard").at("duct").is_null());
+    EXPECT_TRUE(result.at("run").contains("duct"));
+}
+
+// The three cases in which the companion once disagreed: talvoro-calc's figures, or its message.
+TEST(DesignOptions, CasesOnceMisreadGiveTheseFiguresOrMessages)
+{
+    const ToolRun halfMillimetre = RunInProcess({"--mode", "velocity", "--flow-m3h", "1000", "--side1", "300",
+                                                 "--side2", "200,6", "--target-gradient", "1"});
+    EXPECT_NE(halfMillimetre.out.find("\nKanalseite 2: 201 mm\n"), std::string::npos) << halfMillimetre.out;
+    EXPECT_NE(halfMillimetre.out.find("\nKanalseite 1 für das Ziel: 318 mm\n"), std::string::npos)
+        << "sized for the side 2 shown\n" << halfMillimetre.out;
+
+    const ToolRun water = RunInProcess({"--medium", "water", "--mode", "velocity", "--flow-m3h", "10", "--side1",
+                                        "30", "--side2", "20", "--target-gradient", "100"});
+    EXPECT_EQ(water.out.find("für das Ziel: ("), std::string::npos) << "no duct for water\n" << water.out;
+    EXPECT_NE(water.out.find("\nDurchmesser für das Ziel: "), std::string::npos) << water.out;
+
+    for (const auto& [option, text] : {std::pair<std::string, std::string>{"--target-gradient", "-1"},
+                                       {"--length", "10 m"},
+                                       {"--heat-output", "-5"}})
+    {
+        const ToolRun refused =
+            RunInProcess({"--medium", "water", "--mode", "velocity", "--round", "--diameter", "30", option, text,
+                          "--temperature-difference", "20"});
+        EXPECT_EQ(refused.status, 2) << option;
+        EXPECT_EQ(refused.out, "") << option;
+    }
+}
+
+TEST(DesignBatch, AValueOutsideItsRangeIsTheRowsError)
+{
+    const ToolRun run = RunInProcess({"--batch", "-"}, "flow_m3h,velocity,side2,length\n2000,4,300,30\n2000,4,300,1e308\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find("line 3, column length: '1e308': Länge: außerhalb von 0 bis 100000 m"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("(30 m: 15.92 Pa"), std::string::npos) << "the row before is calculated\n" << run.out;
+}
+
 TEST(DesignOptions, DetailsTextNamesReynoldsNumberAndFrictionFactor)
 {
     const ToolRun run = RunInProcess(With(kWorkedExample, {"--details"}));
@@ -282,17 +358,24 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--medium", "water", "--mode", "flow", "--heat-output", "10", "--temperature-difference", "20"},
                   "--heat-output gives the flow, which the flow mode computes; use the velocity or dimensions mode"},
         UsageCase{"ZeroDifference", With(kWater, {"--heat-output", "10", "--temperature-difference", "0"}),
-                  "--temperature-difference must be greater than 0"},
-        UsageCase{"TinyDifference", With(kWater, {"--heat-output", "1e300", "--temperature-difference", "1e-300"}),
-                  "--heat-output and --temperature-difference give no finite flow"},
+                  "--temperature-difference: '0': Spreizung ΔT: außerhalb von 0.1 bis 100 K"},
+        UsageCase{"HugeHeatOutput", With(kWater, {"--heat-output", "1e300", "--temperature-difference", "20"}),
+                  "--heat-output: '1e300': Wärmeleistung: außerhalb von 0 bis 100000 kW"},
+        UsageCase{"HugeLength", {"--length", "1e308"}, "--length: '1e308': Länge: außerhalb von 0 bis 100000 m"},
+        UsageCase{"HugeZeta", {"--zeta", "1000.5"}, "--zeta: '1000.5': Σζ: außerhalb von 0 bis 1000"},
+        UsageCase{"HugeTarget", {"--target-gradient", "1e308"},
+                  "--target-gradient: '1e308': Ziel-Druckgefälle: außerhalb von 0.001 bis 100000 Pa/m"},
+        UsageCase{"TinyTarget", {"--target-gradient", "0,0001"},
+                  "--target-gradient: '0,0001': Ziel-Druckgefälle: außerhalb von 0.001 bis 100000 Pa/m"},
         UsageCase{"RectIsNoPipeSeries", {"--pipe-series", "rect"},
                   "--pipe-series: unknown pipe series 'rect'; use steel, copper or round"},
         UsageCase{"ControlBytesInASeries", {"--pipe-series", "st\x1b[2Jeel"},
                   "--pipe-series: unknown pipe series 'st\\x1b[2Jeel'; use steel, copper or round"},
         UsageCase{"TargetNotANumber", {"--target-gradient", "1 Pa/m"},
-                  "--target-gradient: '1 Pa/m' is not a number"},
-        UsageCase{"NegativeLength", {"--length", "-3"}, "--length: '-3' is negative"},
-        UsageCase{"EmptyZeta", {"--zeta="}, "--zeta: '' is not a number"},
+                  "--target-gradient: '1 Pa/m': Ziel-Druckgefälle: keine Zahl (0.001 bis 100000 Pa/m)"},
+        UsageCase{"NegativeLength", {"--length", "-3"}, "--length: '-3': Länge: außerhalb von 0 bis 100000 m"},
+        UsageCase{"LengthBeyondDoubles", {"--length", "1e400"}, "--length: '1e400': Länge: außerhalb von 0 bis 100000 m"},
+        UsageCase{"EmptyZeta", {"--zeta="}, "--zeta: '': Σζ: keine Zahl (0 bis 1000)"},
         UsageCase{"ListingWithACalculation", {"--list-series", "steel", "--flow-m3h", "10"},
                   "--list-series cannot be combined with --flow-m3h"},
         UsageCase{"ListingWithABatch", {"--list-series", "steel", "--batch", "-"},
@@ -333,19 +416,19 @@ TEST(DesignBatch, CsvAddsThePiecesColumnsBeforeErrorAndWarning)
     CsvReader reader(out);
     CsvRecord header;
     ASSERT_TRUE(reader.Next(header));
-    ASSERT_EQ(header.fields.size(), 9u + 12u + 6u + 2u);
-    const std::vector<std::string_view> added(header.fields.end() - 9, header.fields.end());
+    ASSERT_EQ(header.fields.size(), 9u + 12u + 7u + 2u);
+    const std::vector<std::string_view> added(header.fields.end() - 10, header.fields.end());
     EXPECT_EQ(added, (std::vector<std::string_view>{"out_side_ratio", "out_standard_duct", "out_standard_pipe",
                                                     "out_run_duct", "out_run_pipe", "out_heat_output",
-                                                    "out_specific_heat", "error", "warning"}));
-    const std::size_t first = header.fields.size() - 8;
+                                                    "out_specific_heat", "out_heat_flow", "error", "warning"}));
+    const std::size_t first = header.fields.size() - 9;
 
     CsvRecord a;
     ASSERT_TRUE(reader.Next(a));
     EXPECT_EQ(a.fields[first], "(500×300) mm bei 3.70 m/s = 0.44 Pa/m");
     EXPECT_EQ(a.fields[first + 2], "40.01 Pa (30 m: 15.92 Pa, Σζ = 2.5: 24.09 Pa)");
     EXPECT_EQ(a.fields[first + 4], "");
-    EXPECT_EQ(a.fields[first + 6], "");
+    EXPECT_EQ(a.fields[first + 7], "");
 
     CsvRecord b;
     ASSERT_TRUE(reader.Next(b));
@@ -354,7 +437,7 @@ TEST(DesignBatch, CsvAddsThePiecesColumnsBeforeErrorAndWarning)
 
     CsvRecord c;
     ASSERT_TRUE(reader.Next(c));
-    EXPECT_EQ(c.fields[first + 6], "line 4: heat_output needs temperature_difference");
+    EXPECT_EQ(c.fields[first + 7], "line 4: heat_output needs temperature_difference");
 }
 
 TEST(DesignBatch, JsonLinesCarryTheSameMembersAsOneCalculation)

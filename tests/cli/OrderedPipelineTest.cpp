@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -88,5 +90,43 @@ TEST(OrderedPipeline, AFailedEmitStopsIt)
     EXPECT_EQ(emitted, (std::vector<std::string>{"0", "1", "2", "3"}));
     // No more jobs are taken than fit under way when the failure is seen.
     EXPECT_LT(handedOver, kJobs / 4);
+}
+// A process that throws, as a worker out of memory does, ends the run without ending the process:
+// the jobs before it are emitted, none after, and what it threw is told with its first row. The
+// same holds for a lone job, which the caller's thread processes.
+TEST(OrderedPipeline, AThrowingProcessStopsItAfterTheJobsBefore)
+{
+    constexpr std::size_t kThrowingJob = 5;
+    for (const std::size_t jobs : {kJobs, std::size_t{1}})
+    {
+        const std::size_t throwing = std::min(kThrowingJob, jobs - 1);
+        std::vector<std::string> emitted;
+        OrderedPipeline pipeline(
+            kWorkers,
+            [&](BatchJob& job, std::size_t worker) {
+                if (job.firstRow == throwing)
+                    throw std::bad_alloc();
+                Process(job, worker);
+            },
+            [&](BatchJob& job) {
+                emitted.push_back(job.output);
+                return true;
+            });
+        SubmitJobs(pipeline, jobs);
+        EXPECT_FALSE(pipeline.Finish()) << jobs;
+        std::vector<std::string> before;
+        for (std::size_t i = 0; i < throwing; ++i)
+            before.push_back(std::to_string(i));
+        EXPECT_EQ(emitted, before) << jobs;
+        EXPECT_EQ(pipeline.Failure(), "row " + std::to_string(throwing) + " on: std::bad_alloc") << jobs;
+    }
+}
+
+TEST(OrderedPipeline, NoFailureIsToldWhereNoneThrew)
+{
+    OrderedPipeline pipeline(kWorkers, Process, [](BatchJob&) { return false; });
+    SubmitJobs(pipeline, kJobs);
+    EXPECT_FALSE(pipeline.Finish());
+    EXPECT_EQ(pipeline.Failure(), "");
 }
 } // namespace

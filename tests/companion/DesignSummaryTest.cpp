@@ -4,56 +4,90 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace
 {
-std::string SummaryOf(const CSizingRecord& record, const ListTexts& lists, const DesignInputTexts& typed)
+DesignView ViewOf(const CSizingRecord& record, const RecalculationFigures& figures, const ListTexts& lists,
+                  const std::array<std::string, kDesignInputCount>& inputs)
 {
-    const DesignInputs inputs = ReadDesignInputs(typed, SeriesId::Steel);
-    return DesignSummary(record, lists, inputs, DesignTextsFor(record, inputs));
+    DesignView view;
+    view.record = record;
+    view.figures = figures;
+    view.lists = lists;
+    view.inputs = inputs;
+    return view;
 }
 
-const ListTexts kAirLists{"Luft", "Blech, gefalzt"};
+DesignView AirView(const std::array<std::string, kDesignInputCount>& inputs)
+{
+    CSizingRecord record;
+    const RecalculationFigures figures = DimensionsCalculation(record, MediumAir, "2000", "4", "300");
+    return ViewOf(record, figures, {"Luft", "Blech, gefalzt"}, inputs);
+}
+
+bool Holds(const std::string& summary, const std::string& part)
+{
+    return summary.find(part) != std::string::npos;
+}
 } // namespace
 
-TEST(DesignSummary, TheDialogsFiguresThenATableOfDuctAndPipe)
+// Each caption ends before a tab and each heading stands on a line of its own, so that a spreadsheet
+// puts captions and texts in two columns and no heading runs into a caption.
+TEST(DesignSummary, OneLineForEachFigureWithItsCaptionBeforeATab)
 {
-    const std::string summary = SummaryOf(DesignExampleRecord(), kAirLists, {"30", "2,5", "1", "", ""});
+    const std::string summary = DesignSummary(AirView({"30", "2,5", "1", "", ""}));
     EXPECT_EQ(summary.substr(0, summary.find("\n\n", 30)), "Talvoro – Auslegung\n"
                                                            "\n"
-                                                           "Medium: Luft\n"
-                                                           "Rohrart: Blech, gefalzt\n"
-                                                           "Temperatur des Mediums: 20.0 °C\n"
-                                                           "Volumenstrom: 2000 m³/h = 555.56 l/s\n"
-                                                           "Geschwindigkeit: 4.00 m/s\n"
-                                                           "Druckgefälle Kanal: (463×300) mm = 0.53 Pa/m\n"
-                                                           "Kanal-Seitenverhältnis: 1:1.54\n"
-                                                           "Druckgefälle Rohr: Ø421 mm = 0.44 Pa/m");
-    // Columns of 32 and 30 characters, counted in characters, not bytes.
-    EXPECT_NE(summary.find("\nKennwerte des Druckgefälles     Kanal                         Rohr\n"), std::string::npos)
-        << summary;
-    EXPECT_NE(summary.find("\nNächste Normgröße               (500×300) mm                  Ø450 mm\n"), std::string::npos)
-        << summary;
-    EXPECT_NE(summary.find("\nDruckverlust der Strecke, L = 30 m, Σζ = 2.5"), std::string::npos) << summary;
-    EXPECT_NE(summary.find("\nEinzelwiderstände Σζ·ρv²/2      24.09 Pa                      24.09 Pa\n"),
-              std::string::npos)
-        << summary;
-    EXPECT_NE(summary.find("\nAuslegung auf ein Druckgefälle, R = 1 Pa/m"), std::string::npos) << summary;
-    EXPECT_EQ(summary.find("Wärmeleistung"), std::string::npos) << summary;
+                                                           "Medium:\tLuft\n"
+                                                           "Rohrart:\tBlech, gefalzt\n"
+                                                           "Temperatur des Mediums:\t20.0 °C\n"
+                                                           "Volumenstrom:\t2000 m³/h = 555.56 l/s\n"
+                                                           "Geschwindigkeit:\t4.00 m/s\n"
+                                                           "Druckgefälle Kanal:\t(463×300) mm = 0.53 Pa/m\n"
+                                                           "Kanal-Seitenverhältnis:\t1:1.54\n"
+                                                           "Druckgefälle Rohr:\tØ421 mm = 0.44 Pa/m");
+    for (const char* part : {"\n\nKennwerte der Druckgefälle\nHydraulischer Durchmesser Kanal:\t364.1 mm\n",
+                             "\n\nNormgrößen\nGrößenreihe Rohr:\tRundrohr (DIN EN 1506)\n"
+                             "Normgröße Kanal:\t(500×300) mm bei 3.70 m/s = 0.44 Pa/m\n",
+                             "\n\nDruckverlust der Strecke\nLänge [m]:\t30\nEinzelwiderstände Σζ:\t2,5\n"
+                             "Druckverlust der Strecke Kanal:\t40.01 Pa (30 m: 15.92 Pa, Σζ = 2.5: 24.09 Pa)\n",
+                             "\n\nAuslegung auf ein Druckgefälle\nZiel-Druckgefälle [Pa/m]:\t1\n"
+                             "Ziel-Druckgefälle:\t1.00 Pa/m\n"})
+        EXPECT_TRUE(Holds(summary, part)) << part << "\n" << summary;
+    EXPECT_FALSE(Holds(summary, "Wärmeleistung")) << summary;
 }
 
-TEST(DesignSummary, SectionsWithoutInputsAreLeftOut)
+TEST(DesignSummary, PiecesWithoutInputsAreLeftOutAndUnusableOnesExplained)
 {
-    const std::string summary = SummaryOf(DesignExampleRecord(), kAirLists, {"", "", "", "", ""});
-    EXPECT_NE(summary.find("\nNormgröße "), std::string::npos) << summary;
-    EXPECT_EQ(summary.find("Druckverlust der Strecke"), std::string::npos) << summary;
-    EXPECT_EQ(summary.find("Auslegung auf ein Druckgefälle"), std::string::npos) << summary;
+    const std::string empty = DesignSummary(AirView({"", "", "", "", ""}));
+    EXPECT_TRUE(Holds(empty, "\nNormgrößen\n")) << empty;
+    EXPECT_FALSE(Holds(empty, "Druckverlust der Strecke")) << empty;
+    EXPECT_FALSE(Holds(empty, "Auslegung auf ein Druckgefälle")) << empty;
+
+    const std::string unusable = DesignSummary(AirView({"10 m", "", "", "", ""}));
+    EXPECT_TRUE(Holds(unusable, "\nLänge [m]:\t10 m\tLänge: keine Zahl (0 bis 100000 m)\n"
+                                "Einzelwiderstände Σζ:\t–\n"
+                                "Druckverlust der Strecke Kanal:\t–\n"
+                                "Druckverlust der Strecke Rohr:\t–\n"))
+        << unusable;
 }
 
-TEST(DesignSummary, HeatOutputOfWater)
+// Water shows the pipe only, its gradients in mbar/m, and the flow of its heat output.
+TEST(DesignSummary, WaterShowsThePipeAndTheHeatOutputsFlow)
 {
+    CSizingRecord record;
+    const RecalculationFigures figures = DimensionsCalculation(record, MediumWater, "2", "1", "20");
     const std::string summary =
-        SummaryOf(DimensionsRecord(MediumWater, "2", "1", "20"), {"Wasser", "Stahl"}, {"", "", "", "10", "20"});
-    EXPECT_NE(summary.find("\nVolumenstrom aus der Wärmeleistung (Wasser): 10 kW, ΔT = 20 K: "), std::string::npos)
+        DesignSummary(ViewOf(record, figures, {"Wasser", "Stahl"}, {"", "", "", "10", "20"}));
+    EXPECT_TRUE(Holds(summary, "\nDruckgefälle Kanal:\t(28×20) mm = ")) << summary;
+    EXPECT_TRUE(Holds(summary, "\nVolumenstrom aus der Wärmeleistung (Wasser)\nWärmeleistung [kW]:\t10\n"
+                               "Spreizung ΔT [K]:\t20\nWärmeleistung:\t10 kW bei ΔT = 20 K\n"))
         << summary;
-    EXPECT_NE(summary.find("\nDruckgefälle Kanal: (28×20) mm = "), std::string::npos) << summary;
+    EXPECT_TRUE(Holds(summary, "\nVolumenstrom der Wärmeleistung:\t0.430 m³/h = 0.120 l/s\n")) << summary;
+    EXPECT_TRUE(Holds(summary, "\nNormgröße Rohr:\tDN ")) << summary;
+    EXPECT_TRUE(Holds(summary, " mbar/m\n")) << summary;
+    for (const char* ductLine : {"Kanal:\t", "Normgröße Kanal", "Staudruck Kanal"})
+        EXPECT_FALSE(Holds(summary.substr(summary.find("Kennwerte")), ductLine)) << ductLine << "\n" << summary;
+    EXPECT_FALSE(Holds(summary, " Pa/m")) << "every gradient of water in mbar/m\n" << summary;
 }

@@ -142,10 +142,44 @@ TEST(DesignTexts, WaterShowsPipesOnly)
     EXPECT_TRUE(standard[1].ends_with(" mbar/m")) << standard[1];
     EXPECT_NE(standard[1].find(" mm bei "), std::string::npos) << "a copper tube by its outside diameter and wall";
     const std::vector<std::string> target = PieceTexts(design, DesignPiece::Target);
-    EXPECT_EQ(target[0], "1.50 mbar/m");
+    EXPECT_EQ(target[0], "150.00 Pa/m") << "the target in the unit it is read in";
+    EXPECT_TRUE(target[3].ends_with(" mbar/m")) << target[3];
     EXPECT_EQ(target[2], "");
     EXPECT_EQ(target[4], "");
     EXPECT_EQ(PieceTexts(design, DesignPiece::Details)[0], "") << "no duct, no figures behind its gradient";
+}
+
+// Water's texts show the pipe only: every line of the duct is left out, and no other.
+TEST(DesignTexts, WaterLeavesOutTheDuctsLinesAndAirNone)
+{
+    const std::set<std::string_view> ductKeys = {"duct_hydraulic_diameter", "duct_reynolds", "duct_friction_factor",
+                                                 "duct_dynamic_pressure",  "standard_duct", "target_side1",
+                                                 "target_standard_duct",   "run_duct"};
+    for (const DesignPiece piece : kAllPieces)
+        for (const DesignLineSpec& line : LinesOf(piece))
+        {
+            EXPECT_TRUE(ShowsLine(MediumAir, line)) << line.key;
+            EXPECT_EQ(ShowsLine(MediumWater, line), !ductKeys.contains(line.key)) << line.key;
+        }
+}
+
+// A dialog of water shows the duct's gradient in mbar/m, and so does every gradient text beside it.
+TEST(DesignTexts, WatersGradientsAreInMillibarPerMetreAirsInPascalPerMetre)
+{
+    DesignRequest request;
+    request.standard = true;
+    request.targetGradient = 100.0;
+    for (const int nMedium : {MediumAir, MediumWater})
+    {
+        const DesignResult design =
+            DesignOf(CalculateDimensions(nMedium, {"20", "2", "", "1", "", "30", ""}), request);
+        const std::string unit = nMedium == MediumWater ? " mbar/m" : " Pa/m";
+        const std::vector<std::string> standard = PieceTexts(design, DesignPiece::Standard);
+        const std::vector<std::string> target = PieceTexts(design, DesignPiece::Target);
+        for (const std::string& text : {standard[1], target[3]})
+            EXPECT_TRUE(text.ends_with(unit)) << nMedium << ": " << text;
+        EXPECT_EQ(target[0], "100.00 Pa/m") << nMedium;
+    }
 }
 
 // Where the calculation computes no gradient there are no figures behind it, and no loss of a run.
@@ -165,8 +199,9 @@ TEST(DesignTexts, HeatOutputWithTheSpecificHeatItWasComputedWith)
 {
     const DesignResult design = DesignOf(CalculateDimensions(MediumWater, {"70", "", "", "0,8", "", "0", ""}),
                                          AskingForEverything());
+    // 10 kW / (976 kg/m³ · 4.19 kJ/(kg·K) · 20 K) = 0.000122 m³/s = 0.440 m³/h = 0.122 l/s.
     EXPECT_EQ(PieceTexts(design, DesignPiece::Heat),
-              (std::vector<std::string>{"10 kW bei ΔT = 20 K", "4.1900 kJ/(kg·K)"}));
+              (std::vector<std::string>{"10 kW bei ΔT = 20 K", "4.1900 kJ/(kg·K)", "0.440 m³/h = 0.122 l/s"}));
 }
 
 // The field text carries the flow at full precision: reading it gives back the very double.

@@ -16,11 +16,6 @@ namespace
 {
 constexpr double kSolverTolerance = 1e-9;
 
-double VelocityThrough(double dFlowLs, double dAreaSquareMillimetres)
-{
-    return dFlowLs * 1000.0 / dAreaSquareMillimetres;
-}
-
 double PipeGradient(const FlowCase& flow, double dDiameter)
 {
     return PressureGradient(ShapeRound, flow.nMedium, VelocityThrough(flow.dFlowLs, CircleArea(dDiameter)),
@@ -146,6 +141,46 @@ TEST(TargetSizing, SaysSoWhereTheGradientJumpsOverTheTarget)
     const TargetSize size = DiameterForGradient(air, dInsideTheJump);
     EXPECT_FALSE(size.dSize.has_value());
     EXPECT_EQ(size.miss, TargetMiss::RegimeJump);
+}
+
+// A flow or a gradient that is not a finite number gives no size at all, neither a solved one nor a
+// standard one, and the reason named is not that of a flow of zero.
+TEST(TargetSizing, GivesNoSizeWhereFlowOrGradientIsNotANumber)
+{
+    const double kNaN = std::numeric_limits<double>::quiet_NaN();
+    const double kInfinity = std::numeric_limits<double>::infinity();
+    const FlowCase air{MediumAir, 20.0, 0.15, 555.5};
+    for (const double dFlow : {kInfinity, kNaN})
+    {
+        const FlowCase flow{MediumAir, 20.0, 0.15, dFlow};
+        EXPECT_EQ(DiameterForGradient(flow, 1.0).miss, TargetMiss::FlowNotFinite) << dFlow;
+        EXPECT_EQ(Side1ForGradient(flow, 200.0, 1.0).miss, TargetMiss::FlowNotFinite) << dFlow;
+        EXPECT_EQ(SmallestPipeWithin(flow, SeriesId::Round, 1.0), std::nullopt) << dFlow;
+        EXPECT_EQ(SmallestDuctWithin(flow, 200.0, 1.0), std::nullopt) << dFlow;
+    }
+    EXPECT_NE(TargetMissText(TargetMiss::FlowNotFinite), TargetMissText(TargetMiss::NoFlow));
+
+    const FlowCase noGradient{MediumAir, 20.0, kNaN, 555.5};
+    ASSERT_TRUE(std::isnan(PipeGradient(noGradient, 300.0)));
+    const TargetSize diameter = DiameterForGradient(noGradient, 1.0);
+    EXPECT_EQ(diameter.dSize, std::nullopt);
+    EXPECT_EQ(diameter.miss, TargetMiss::NoGradient);
+    EXPECT_EQ(Side1ForGradient(noGradient, 200.0, 1.0).miss, TargetMiss::NoGradient);
+    EXPECT_EQ(SmallestPipeWithin(noGradient, SeriesId::Round, 1.0), std::nullopt);
+    EXPECT_EQ(SmallestDuctWithin(noGradient, 200.0, 1.0), std::nullopt);
+
+    for (const double dTarget : {kNaN, kInfinity, 0.0, -1.0})
+    {
+        EXPECT_EQ(SmallestPipeWithin(air, SeriesId::Round, dTarget), std::nullopt) << dTarget;
+        EXPECT_EQ(SmallestDuctWithin(air, 200.0, dTarget), std::nullopt) << dTarget;
+    }
+}
+
+TEST(VelocityThrough, IsTheFlowOverTheArea)
+{
+    EXPECT_DOUBLE_EQ(VelocityThrough(1.0, 1000.0), 1.0) << "1 l/s through 1000 mm²";
+    EXPECT_DOUBLE_EQ(VelocityThrough(555.5, 150000.0), 555.5 / 150.0);
+    EXPECT_EQ(VelocityThrough(1.0, 0.0), 0.0);
 }
 
 TEST(TargetSizing, FindsNoStandardSizeWhereEvenTheLargestExceedsTheTarget)

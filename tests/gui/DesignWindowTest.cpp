@@ -1,16 +1,21 @@
 // The companion window "Talvoro – Auslegung" beside the dialog, through real keys and clicks.
 #include "GuiTestSupport.h"
 
+#include "design/DesignInputs.h"
+#include "design/DesignTexts.h"
 #include "design/HeatOutput.h"
 #include "dialog/DesignIds.h"
 #include "dialog/SizingDlg.h"
 #include "dialog/companion/DesignLabels.h"
+#include "dialog/companion/DesignView.h"
 #include "dialog/ControlIds.h"
-#include "sizing/ExactFieldText.h"
 #include "sizing/Recalculation.h"
+#include "sizing/StartState.h"
+#include "numtext/FormatFixed.h"
 #include "physics/PressureGradient.h"
 #include "physics/WallMaterials.h"
 #include "platform/native/NativeWindow.h"
+#include "platform/native/WindowPlacement.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -24,10 +29,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <span>
+#include <string>
+
 namespace
 {
-constexpr int kPollMilliseconds = 20;
-
 // The companion's window while it is shown, else nullptr.
 QDialog* ShownDesignWindow()
 {
@@ -93,6 +100,73 @@ void ChooseWater(CWnd& dlg)
     ASSERT_EQ(pMedium->currentText(), "Wasser");
 }
 
+// The dialog's calculation from its start state with these field texts, as the library makes it.
+struct Calculated
+{
+    CSizingRecord record = StartRecord();
+    RecalculationFigures figures;
+};
+
+Calculated CalculatedAs(int nMode, int nMedium, const SizingFieldTexts& texts)
+{
+    Calculated calculated;
+    calculated.record.m_nMode = nMode;
+    calculated.record.m_nMedium = nMedium;
+    calculated.record.m_dRoughness = WallRoughness(0);
+    calculated.figures = RecalculateRecord(calculated.record, texts);
+    return calculated;
+}
+
+using InputTexts = std::array<std::string, kDesignInputCount>;
+
+// Every line of the companion holds the library's text for the calculation and the inputs, "–" where
+// it has none, and is shown just where the medium shows it; every input's message is the library's.
+void ExpectLibraryTexts(CWnd& design, const Calculated& calculated, const InputTexts& inputs)
+{
+    DesignView view;
+    view.record = calculated.record;
+    view.figures = calculated.figures;
+    view.inputs = inputs;
+    const DesignForm form = view.Form();
+    const DesignResult result = view.Design(form);
+    for (std::size_t index = 0; index < kDesignPieceCount; ++index)
+    {
+        const auto piece = static_cast<DesignPiece>(index);
+        const std::vector<std::string> texts = SectionTexts(form, result, piece);
+        const std::span<const DesignLineSpec> lines = LinesOf(piece);
+        for (std::size_t i = 0; i < lines.size(); ++i)
+        {
+            const std::string expected = i < texts.size() && !texts[i].empty() ? texts[i] : std::string(kNoFigure);
+            EXPECT_EQ(TextOf(design, DesignLineId(IDC_DESIGN_TEXT, piece, i)), QString::fromStdString(expected))
+                << lines[i].key;
+            const bool bShown = ShowsLine(calculated.record.m_nMedium, lines[i]);
+            EXPECT_EQ(Control(design, DesignLineId(IDC_DESIGN_TEXT, piece, i))->isVisible(), bShown) << lines[i].key;
+            EXPECT_EQ(Control(design, DesignLineId(IDC_DESIGN_CAPTION, piece, i))->isVisible(), bShown)
+                << lines[i].key;
+        }
+    }
+    for (std::size_t i = 0; i < kDesignInputCount; ++i)
+        EXPECT_EQ(TextOf(design, IDC_DESIGN_MESSAGE + static_cast<int>(i)), QString::fromStdString(form.messages[i]))
+            << inputs[i];
+}
+
+QString LineText(CWnd& design, DesignPiece piece, std::string_view key)
+{
+    const std::span<const DesignLineSpec> lines = LinesOf(piece);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].key == key)
+            return TextOf(design, DesignLineId(IDC_DESIGN_TEXT, piece, i));
+    ADD_FAILURE() << key;
+    return {};
+}
+
+void TypeInputs(CWnd& design, const InputTexts& inputs)
+{
+    for (std::size_t i = 0; i < kDesignInputCount; ++i)
+        if (!inputs[i].empty())
+            TypeInto(design, kDesignInputIds[i], QString::fromStdString(inputs[i]));
+}
+
 } // namespace
 
 TEST(DesignWindow, F2OpensItBesideTheDialogWithItsFocusOnTheFirstInput)
@@ -132,88 +206,128 @@ TEST(DesignWindow, RightClickMenuOpensItAndCopies)
     });
 }
 
-TEST(DesignWindow, FollowsEveryCalculationOfTheDialog)
+TEST(DesignWindow, FollowsEveryCalculationOfTheDialogWithTheLibrarysTexts)
 {
     CSizingDlg dlg;
     RunModal(dlg, [&](QDialog& window) {
         QDialog* pDesign = PressF2();
         ASSERT_NE(pDesign, nullptr);
         CWnd& design = WindowObjectOf(*pDesign);
-        EXPECT_EQ(TextOf(design, IDC_DESIGN_DUCT + RowSize), "–");
 
         ActivateDialog(window);
         EnterDuctFlowExample(dlg);
         EXPECT_TRUE(window.isActiveWindow());
-        EXPECT_EQ(TextOf(design, IDC_DESIGN_DUCT + RowSize), "(400×200) mm");
-        EXPECT_EQ(TextOf(design, IDC_DESIGN_PIPE + RowSize), "Ø319 mm");
-        EXPECT_EQ(TextOf(design, IDC_DESIGN_DUCT + RowHydraulicDiameter), "266.7 mm");
-        EXPECT_EQ(TextOf(design, IDC_DESIGN_DUCT + RowGradient), "0.61 Pa/m");
-        EXPECT_EQ(TextOf(design, IDC_DESIGN_PIPE + RowGradient), "0.49 Pa/m");
-        EXPECT_EQ(TextOf(design, IDC_DESIGN_DUCT + RowRoughness), "0.1500 mm");
+        const Calculated air = CalculatedAs(ModeFlow, MediumAir, {"20.0", "", "", "3,5", "400", "200", ""});
+        ASSERT_EQ(air.record.m_strDuctSize, "(400×200) mm");
+        ExpectLibraryTexts(design, air, {});
+        EXPECT_EQ(LineText(design, DesignPiece::Details, "duct_hydraulic_diameter"), "266.7 mm");
 
         // A change of the medium calculates, and the companion follows with water's figures.
-        EXPECT_EQ(TextOf(design, IDC_DESIGN_DUCT + RowDensity), "1.205 kg/m³");
         ChooseWater(dlg);
-        EXPECT_NE(TextOf(design, IDC_DESIGN_DUCT + RowDensity), "1.205 kg/m³");
-        EXPECT_EQ(TextOf(design, IDC_DESIGN_DUCT + RowDensity), TextOf(design, IDC_DESIGN_PIPE + RowDensity));
-        // Water has no duct series and chooses its pipe series.
-        EXPECT_EQ(TextOf(design, IDC_DESIGN_DUCT + RowStandardSize), "–");
+        ExpectLibraryTexts(design, CalculatedAs(ModeFlow, MediumWater, {"20.0", "", "", "3.50", "400", "200", ""}),
+                           {});
         EXPECT_TRUE(Control(design, IDC_DESIGN_PIPE_SERIES)->isEnabled());
         EXPECT_EQ(Combo(design, IDC_DESIGN_PIPE_SERIES)->currentText(), "Stahlrohr, mittelschwer (DIN EN 10255)");
     });
 }
 
-// 10 kW with 20 K at 70 °C is 0.44 m³/h: the field shows "0", the calculation uses every digit.
-TEST(DesignWindow, HeatOutputButtonPutsTheFlowIntoTheDialogAtFullPrecision)
+// The cases in which the companion once went its own way: it now shows what talvoro-calc and the
+// page show (tests/cli and tests/web check theirs against the same figures), or the message.
+TEST(DesignWindow, ShowsTalvoroCalcsFiguresOrTheMessageInTheCasesOnceMisread)
 {
-    const std::optional<HeatFlow> heat = FlowForHeatOutput(10.0, 20.0, 70.0);
+    struct Case
+    {
+        const char* szName;
+        int nMedium;
+        SizingFieldTexts fields; // temperature, m³/h, l/s, velocity, side 1, side 2, diameter
+        InputTexts inputs;
+        std::string_view key; // one line to check by its text as well
+        QString text;
+    };
+    const Case cases[] = {
+        {"side 2 of 200.6 shown as 201", MediumAir, {"20", "1000", "", "", "300", "200,6", ""},
+         {"", "", "1", "", ""}, "target_side1", "318 mm"},
+        {"no duct for water", MediumWater, {"20", "10", "", "", "30", "20", ""}, {"", "", "100", "", ""},
+         "target_gradient", "100.00 Pa/m"},
+        {"inputs that are no design numbers", MediumWater, {"20", "10", "", "", "30", "20", ""},
+         {"10 m", "", "-1", "-5", "20"}, "heat_flow", "–"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.szName);
+        CSizingDlg dlg;
+        RunModal(dlg, [&](QDialog& window) {
+            if (c.nMedium == MediumWater)
+                ChooseWater(dlg);
+            QTest::mouseClick(Control(dlg, IDC_MODE_VELOCITY), Qt::LeftButton);
+            TypeInto(dlg, IDC_FLOW_M3H, QString::fromUtf8(c.fields[1].data(), qsizetype(c.fields[1].size())));
+            TypeInto(dlg, IDC_SIDE1, QString::fromUtf8(c.fields[4].data(), qsizetype(c.fields[4].size())));
+            TypeInto(dlg, IDC_SIDE2, QString::fromUtf8(c.fields[5].data(), qsizetype(c.fields[5].size())));
+            PressEnter();
+            QDialog* pDesign = PressF2();
+            ASSERT_NE(pDesign, nullptr);
+            CWnd& design = WindowObjectOf(*pDesign);
+            TypeInputs(design, c.inputs);
+            ExpectLibraryTexts(design, CalculatedAs(ModeVelocity, c.nMedium, c.fields), c.inputs);
+            const std::size_t nPiece = c.key.starts_with("target") ? 2 : 4;
+            EXPECT_EQ(LineText(design, static_cast<DesignPiece>(nPiece), c.key), c.text);
+            EXPECT_FALSE(Control(design, IDC_DESIGN_TAKE_FLOW)->isEnabled());
+            ActivateDialog(window);
+        });
+    }
+}
+
+// 20 kW at ΔT = 20 K at 60 °C is under 1 m³/h, which the m³/h field would show as "1" and read back so
+// at the next Enter. The flow goes into the l/s field instead, which keeps it with two decimals.
+TEST(DesignWindow, HeatOutputsFlowGoesIntoTheLitresFieldAndSurvivesTheNextCalculation)
+{
+    const std::optional<HeatFlow> heat = FlowForHeatOutput(20.0, 20.0, 60.0);
     ASSERT_TRUE(heat);
-    CSizingRecord expected;
-    expected.m_nMode = ModeDimensions;
-    expected.m_nMedium = MediumWater;
-    expected.m_dRoughness = WallRoughness(0);
-    RecalculateRecord(expected, {"70", ExactFieldText(heat->dFlowM3h), "", "0,5", "", "20", ""});
-    ASSERT_NE(expected.m_strSide1, "0");
+    ASSERT_LT(heat->dFlowM3h, 1.0);
 
     CSizingDlg dlg;
     RunModal(dlg, [&](QDialog& window) {
         ChooseWater(dlg);
-        TypeInto(dlg, IDC_TEMPERATURE, "70");
-        TypeInto(dlg, IDC_VELOCITY, "0,5");
-        TypeInto(dlg, IDC_SIDE2, "20");
+        QTest::mouseClick(Control(dlg, IDC_MODE_VELOCITY), Qt::LeftButton);
+        TypeInto(dlg, IDC_TEMPERATURE, "60");
+        QTest::mouseClick(Control(dlg, IDC_ROUND), Qt::LeftButton);
+        TypeInto(dlg, IDC_DIAMETER, "30");
         PressEnter();
         QDialog* pDesign = PressF2();
         ASSERT_NE(pDesign, nullptr);
         CWnd& design = WindowObjectOf(*pDesign);
         EXPECT_FALSE(Control(design, IDC_DESIGN_TAKE_FLOW)->isEnabled());
-        TypeInto(design, IDC_DESIGN_HEAT_OUTPUT, "10");
-        TypeInto(design, IDC_DESIGN_TEMPERATURE_DIFFERENCE, "20");
-        EXPECT_TRUE(TextOf(design, IDC_DESIGN_HEAT_FLOW).startsWith("0.440 m³/h = 0.122 l/s"))
-            << TextOf(design, IDC_DESIGN_HEAT_FLOW).toStdString();
+        TypeInputs(design, {"", "", "100", "20", "20"});
+        EXPECT_EQ(LineText(design, DesignPiece::Heat, "heat_flow"),
+                  QString::fromStdString(FormatFixed(heat->dFlowM3h, 3) + " m³/h = " + FormatFixed(heat->dFlowLs, 3) +
+                                         " l/s"));
+        EXPECT_EQ(TextOf(design, IDC_DESIGN_HEAT_NOTE),
+                  QString::fromUtf8(HeatTransferNote(MediumWater, ModeVelocity).data()));
 
         QTest::mouseClick(Control(design, IDC_DESIGN_TAKE_FLOW), Qt::LeftButton);
-        EXPECT_EQ(TextOf(dlg, IDC_FLOW_M3H), "0");
-        EXPECT_EQ(TextOf(dlg, IDC_FLOW_LS), QString::fromStdString(expected.m_strFlowLs));
-        EXPECT_EQ(TextOf(dlg, IDC_SIDE1), QString::fromStdString(expected.m_strSide1));
-        EXPECT_EQ(TextOf(dlg, IDC_DIAMETER), QString::fromStdString(expected.m_strDiameter));
-        EXPECT_EQ(TextOf(dlg, IDC_DUCT_GRADIENT), QString::fromStdString(expected.m_strDuctGradient));
-        EXPECT_EQ(TextOf(dlg, IDC_PIPE_GRADIENT), QString::fromStdString(expected.m_strPipeGradient));
-        EXPECT_EQ(TextOf(design, IDC_DESIGN_DUCT + RowSize),
-                  QString::fromStdString(expected.m_strDuctSize));
+        EXPECT_TRUE(qobject_cast<QAbstractButton*>(Control(dlg, IDC_LITRES))->isChecked());
+        EXPECT_EQ(TextOf(dlg, IDC_FLOW_LS), QString::fromStdString(FormatFixed(heat->dFlowLs, 2)));
+        EXPECT_FALSE(Edit(dlg, IDC_FLOW_LS)->isReadOnly());
+        EXPECT_TRUE(Edit(dlg, IDC_FLOW_M3H)->isReadOnly());
+        const auto nominal = [&] {
+            return LineText(design, DesignPiece::Target, "target_standard_pipe").section(" bei ", 0, 0);
+        };
+        const QString standardPipe = nominal();
+        EXPECT_TRUE(standardPipe.startsWith("DN ")) << standardPipe.toStdString();
         EXPECT_TRUE(pDesign->isActiveWindow());
 
-        // With the flow in l/s the l/s field takes it.
+        // The next Enter reads the l/s field as shown and keeps the standard size.
         ActivateDialog(window);
-        QTest::mouseClick(Control(dlg, IDC_LITRES), Qt::LeftButton);
-        QTest::mouseClick(Control(design, IDC_DESIGN_TAKE_FLOW), Qt::LeftButton);
-        EXPECT_EQ(TextOf(dlg, IDC_FLOW_LS), "0.12");
-        EXPECT_EQ(TextOf(dlg, IDC_SIDE1), QString::fromStdString(expected.m_strSide1));
+        Edit(dlg, IDC_TEMPERATURE)->setFocus();
+        PressEnter();
+        EXPECT_EQ(TextOf(dlg, IDC_FLOW_LS), QString::fromStdString(FormatFixed(heat->dFlowLs, 2)));
+        EXPECT_EQ(nominal(), standardPipe);
 
-        // Where the dialog computes the flow, it cannot take one.
+        // Where the dialog computes the flow, it cannot take one, and the note says why.
         QTest::mouseClick(Control(dlg, IDC_MODE_FLOW), Qt::LeftButton);
         QTest::mouseClick(Control(dlg, IDC_CALC), Qt::LeftButton);
         EXPECT_FALSE(Control(design, IDC_DESIGN_TAKE_FLOW)->isEnabled());
-        EXPECT_FALSE(TextOf(design, IDC_DESIGN_HEAT_NOTE).isEmpty());
+        EXPECT_EQ(TextOf(design, IDC_DESIGN_HEAT_NOTE), QString::fromUtf8(HeatTransferNote(MediumWater, ModeFlow).data()));
     });
 }
 
@@ -260,10 +374,10 @@ TEST(DesignWindow, CtrlShiftCInEitherWindowAndKopierenPutTheSummaryOnTheClipboar
         QApplication::clipboard()->clear();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         const QString summary = QApplication::clipboard()->text();
-        for (const char* line : {"Talvoro – Auslegung\n", "\nMedium: Luft\n", "\nRohrart: Blech, gefalzt\n",
-                                 "\nVolumenstrom: 1008 m³/h = 280.00 l/s\n",
-                                 "\nDruckgefälle Kanal: (400×200) mm = 0.61 Pa/m\n",
-                                 "\nDruckgefälle Rohr: Ø319 mm = 0.49 Pa/m\n", "\nHydraulischer Durchmesser "})
+        for (const char* line : {"Talvoro – Auslegung\n", "\nMedium:\tLuft\n", "\nRohrart:\tBlech, gefalzt\n",
+                                 "\nVolumenstrom:\t1008 m³/h = 280.00 l/s\n",
+                                 "\nDruckgefälle Kanal:\t(400×200) mm = 0.61 Pa/m\n",
+                                 "\nDruckgefälle Rohr:\tØ319 mm = 0.49 Pa/m\n", "\nHydraulischer Durchmesser "})
             EXPECT_TRUE(summary.contains(QString::fromUtf8(line))) << line << "\n" << summary.toStdString();
         // The shortcut leaves the dialog as it was.
         EXPECT_EQ(FocusedId(dlg), IDC_VELOCITY);
@@ -275,13 +389,13 @@ TEST(DesignWindow, CtrlShiftCInEitherWindowAndKopierenPutTheSummaryOnTheClipboar
         TypeInto(design, IDC_DESIGN_LENGTH, "30");
         QApplication::clipboard()->clear();
         QTest::mouseClick(Control(design, IDC_DESIGN_COPY), Qt::LeftButton);
-        EXPECT_TRUE(QApplication::clipboard()->text().contains("Druckverlust der Strecke, L = 30 m, Σζ = –"))
+        EXPECT_TRUE(QApplication::clipboard()->text().contains("\nDruckverlust der Strecke\nLänge [m]:\t30\n"))
             << QApplication::clipboard()->text().toStdString();
 
         TypeInto(design, IDC_DESIGN_ZETA, "2,5");
         QApplication::clipboard()->clear();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-        EXPECT_TRUE(QApplication::clipboard()->text().contains("Druckverlust der Strecke, L = 30 m, Σζ = 2.5"))
+        EXPECT_TRUE(QApplication::clipboard()->text().contains("\nEinzelwiderstände Σζ:\t2,5\n"))
             << QApplication::clipboard()->text().toStdString();
     });
 }
@@ -320,4 +434,57 @@ TEST(DesignWindow, TabRunsFromTheSeriesListDownToTheButtons)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
     });
+}
+
+TEST(DesignWindow, ThePipeSeriesListHoldsItsLongestEntryWhole)
+{
+    CSizingDlg dlg;
+    RunModal(dlg, [&](QDialog&) {
+        QDialog* pDesign = PressF2();
+        ASSERT_NE(pDesign, nullptr);
+        QComboBox* pSeries = Combo(WindowObjectOf(*pDesign), IDC_DESIGN_PIPE_SERIES);
+        EXPECT_GE(pSeries->width(), pSeries->sizeHint().width());
+    });
+}
+
+// At 1280 × 900 the dialog (528 × 260 pixels) stands in the middle, and the companion (some 650 ×
+// 740) fits neither beside, below nor above it: the dialog moves left just so far that the two fit
+// side by side. Where there is room the dialog stays where it is.
+TEST(WindowPlacement, BesideTheOwnerWhereThereIsRoomElseTheOwnerMovesAside)
+{
+    struct Case
+    {
+        const char* szName;
+        QRect owner;
+        QSize size;
+        QRect available;
+        QPoint topLeft;
+        QPoint ownerTopLeft;
+    };
+    const QRect screen(0, 0, 1280, 900);
+    const Case cases[] = {
+        {"right", QRect(10, 100, 528, 260), QSize(650, 740), screen, QPoint(546, 100), QPoint(10, 100)},
+        {"left", QRect(700, 100, 528, 260), QSize(650, 740), screen, QPoint(42, 100), QPoint(700, 100)},
+        {"below", QRect(376, 10, 528, 260), QSize(600, 300), screen, QPoint(376, 278), QPoint(376, 10)},
+        {"above", QRect(376, 600, 528, 260), QSize(600, 300), screen, QPoint(376, 292), QPoint(376, 600)},
+        {"owner moves left", QRect(376, 320, 528, 260), QSize(650, 740), screen, QPoint(630, 160), QPoint(94, 320)},
+        {"owner moves up", QRect(100, 500, 528, 260), QSize(1200, 500), screen, QPoint(80, 400), QPoint(100, 132)},
+        {"no room: the screen's right edge", QRect(376, 320, 528, 260), QSize(1000, 800), screen, QPoint(280, 100),
+         QPoint(376, 320)},
+    };
+    for (const Case& c : cases)
+    {
+        const WindowPlacement placement = PlaceBesideOwner(c.owner, c.size, c.available, 8);
+        EXPECT_EQ(placement.topLeft, c.topLeft) << c.szName;
+        EXPECT_EQ(placement.ownerTopLeft, c.ownerTopLeft) << c.szName;
+        const QRect window(placement.topLeft, c.size);
+        const QRect owner(placement.ownerTopLeft, c.owner.size());
+        if (c.size.width() + 8 + c.owner.width() <= c.available.width() ||
+            c.size.height() + 8 + c.owner.height() <= c.available.height())
+        {
+            EXPECT_FALSE(window.intersects(owner)) << c.szName;
+            EXPECT_TRUE(c.available.contains(window)) << c.szName;
+            EXPECT_TRUE(c.available.contains(owner)) << c.szName;
+        }
+    }
 }

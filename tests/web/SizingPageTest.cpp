@@ -111,44 +111,28 @@ TEST(SizingPage, DesignFollowsTheLastCalculation)
         << "but this calculation computed no gradient, so nothing lies behind it";
 }
 
-TEST(SizingPage, TakesAHeatFlowForWaterWhereTheFlowIsAnInput)
-{
-    struct Case
-    {
-        int nMedium;
-        int nMode;
-        bool bTakes;
-    };
-    for (const Case c : {Case{MediumWater, ModeDimensions, true}, Case{MediumWater, ModeVelocity, true},
-                         Case{MediumWater, ModeFlow, false}, Case{MediumAir, ModeDimensions, false}})
-    {
-        CSizingPage page;
-        page.SetMedium(c.nMedium);
-        page.SetMode(c.nMode);
-        EXPECT_EQ(page.TakesHeatFlow(), c.bTakes) << c.nMedium << " " << c.nMode;
-    }
-}
-
-// The temperature is the one the fields show, not the last calculation's; the next calculation
-// reads the flow field's text back as the very flow, in m³/h or, where entered so, in l/s.
+// The temperature is the one the fields show, not the last calculation's; the flow is given for the l/s
+// field, which the page switches to before it writes it, and the next calculation reads it back as the
+// very flow whether or not the page entered its flow in l/s before.
 TEST(SizingPage, HeatFlowTextReachesTheNextCalculationAtFullPrecision)
 {
     const std::optional<HeatFlow> flow = FlowForHeatOutput(10.0, 20.0, 70.0);
     ASSERT_TRUE(flow.has_value());
-    for (const bool bLitres : {false, true})
+    for (const bool bLitresBefore : {false, true})
     {
         CSizingPage page;
         page.SetMedium(MediumWater);
-        if (bLitres)
+        if (bLitresBefore)
             page.ToggleLitres();
         RecalculateShown(page);
         SizingFieldTexts texts = {"70", "", "", "0,8", "", "0", ""};
         const std::optional<std::string> text = page.HeatFlowText(texts, 10.0, 20.0);
         ASSERT_TRUE(text.has_value());
-        texts[bLitres ? FieldFlowLs : FieldFlowM3h] = *text;
+        if (!bLitresBefore)
+            page.ToggleLitres();
+        texts[FieldFlowLs] = *text;
         page.Recalculate(texts);
-        const double dFlowRead = bLitres ? page.Record().m_dFlowLs : page.Record().m_dFlowM3h;
-        EXPECT_EQ(dFlowRead, bLitres ? flow->dFlowLs : flow->dFlowM3h) << *text;
+        EXPECT_EQ(page.Record().m_dFlowLs, flow->dFlowLs) << *text;
     }
     EXPECT_FALSE(CSizingPage().HeatFlowText({"70", "", "", "", "", "", ""}, 10.0, 0.0).has_value());
 }

@@ -510,9 +510,13 @@ class DesignSection(DesignPageTest):
             "Druckverlust der Strecke Rohr: 24.09 Pa (0 m: 0.00 Pa, Σζ = 2.5: 24.09 Pa)"])
         self.type_into("target_gradient", "1 Pa")
         self.assertTrue(self.invalid("target_gradient"))
-        self.assertEqual(self.design_lines("target"), [])
+        self.assertEqual(self.text("target_gradient-message"), "Ziel-Druckgefälle: keine Zahl (0.001 bis 100000 Pa/m)")
+        self.assertEqual(self.design_lines("target"), [
+            "Ziel-Druckgefälle: –", "Durchmesser für das Ziel: –", "Kanalseite 1 für das Ziel: –",
+            "Normgröße Rohr für das Ziel: –", "Normgröße Kanal für das Ziel: –"])
         self.type_into("target_gradient", "1")
         self.assertFalse(self.invalid("target_gradient"))
+        self.assertEqual(self.text("target_gradient-message"), "")
         self.assertEqual(self.text("out_target_standard_pipe"), "Ø400 mm bei 4.42 m/s = 0.57 Pa/m")
         self.press_enter("target_gradient")
         self.assertEqual(self.banner(), "IDB_2.png", "Enter in the section does not calculate")
@@ -535,15 +539,24 @@ class DesignSection(DesignPageTest):
                     ["--medium", "water", "--flow-m3h", "1", "--velocity", "0,5", "--standard",
                      "--pipe-series", series])[DIALOG_LINES:])
 
-    def test_heat_output_puts_its_flow_into_the_flow_field_and_calculates(self):
+    # 10 kW at ΔT = 20 K give 0.440 m³/h: the m³/h field would show "0" and read it back so at the next
+    # Enter; the page enters the flow in l/s instead, whose two decimals keep it.
+    def test_heat_output_puts_its_flow_into_the_litres_field_and_calculates(self):
         self.choose("medium", "Wasser")
         self.calculate({"temperature": "70", "velocity": "0,8"})
         self.assertFalse(self.element("take_heat_flow").is_enabled())
+        self.assertFalse(self.element("litres").is_selected())
         self.type_into("heat_output", "10")
         self.type_into("temperature_difference", "20")
+        self.assertEqual(self.text("out_heat_flow"), "0.440 m³/h = 0.122 l/s")
+        self.assertEqual(self.text("heat_note"),
+                         "Übernommen wird der Volumenstrom in l/s, mit den zwei Nachkommastellen des l/s-Felds.")
         self.element("take_heat_flow").click()
-        expected = calc_text(["--medium", "water", "--temperature", "70", "--velocity", "0,8",
+        expected = calc_text(["--medium", "water", "--temperature", "70", "--velocity", "0,8", "--litres",
                               "--heat-output", "10", "--temperature-difference", "20"])
+        self.assertTrue(self.element("litres").is_selected())
+        self.assertIn("flow_m3h", self.read_only_fields())
+        self.assertNotIn("flow_ls", self.read_only_fields())
         self.assertEqual(self.value("flow_m3h"), "0")
         self.assertEqual(self.value("flow_ls"), "0.12")
         self.assertIn("Durchmesser: %s mm" % self.value("diameter"), expected)
@@ -551,6 +564,10 @@ class DesignSection(DesignPageTest):
         self.assertEqual(self.design_lines("heat"), expected[DIALOG_LINES:])
         self.assertEqual(self.banner(), "IDB_4.png", "the medium, Enter and the button each calculated")
         self.assertEqual(self.active_id(), "take_heat_flow")
+        diameter = self.value("diameter")
+        self.press_enter("temperature")
+        self.assertEqual((self.value("flow_ls"), self.value("diameter")), ("0.12", diameter),
+                         "the next Enter keeps the flow")
 
     def test_heat_output_cannot_replace_a_computed_flow(self):
         self.choose("medium", "Wasser")
@@ -558,6 +575,84 @@ class DesignSection(DesignPageTest):
         self.type_into("heat_output", "10")
         self.type_into("temperature_difference", "20")
         self.assertFalse(self.element("take_heat_flow").is_enabled())
+        self.assertEqual(self.text("heat_note"),
+                         "Im Modus „Volumenstrom berechnen“ ist der Volumenstrom ein Ergebnis, keine Eingabe.")
+
+    # Each input out of its range or no number: its piece shows "–", a message beside it names the
+    # range, and talvoro-calc refuses the value with that message.
+    RANGE_CASES = [
+        ("length", "1e308", "run", "Länge: außerhalb von 0 bis 100000 m"),
+        ("length", "abc", "run", "Länge: keine Zahl (0 bis 100000 m)"),
+        ("length", "-30", "run", "Länge: außerhalb von 0 bis 100000 m"),
+        ("zeta", "1001", "run", "Σζ: außerhalb von 0 bis 1000"),
+        ("target_gradient", "1e308", "target", "Ziel-Druckgefälle: außerhalb von 0.001 bis 100000 Pa/m"),
+        ("heat_output", "200000", "heat", "Wärmeleistung: außerhalb von 0 bis 100000 kW"),
+        ("temperature_difference", "0,05", "heat", "Spreizung ΔT: außerhalb von 0.1 bis 100 K"),
+    ]
+
+    def test_inputs_outside_their_range_are_explained_and_refused_alike(self):
+        self.choose("medium", "Wasser")
+        self.calculate({"velocity": "1", "side2": "30"})
+        width = self.driver.execute_script("return document.documentElement.scrollWidth")
+        for name, text, piece, message in self.RANGE_CASES:
+            with self.subTest(name=name, text=text):
+                others = {"length": "10", "zeta": "1", "target_gradient": "100", "heat_output": "10",
+                          "temperature_difference": "20"}
+                others[name] = text
+                for other, other_text in others.items():
+                    self.type_into(other, other_text)
+                self.assertEqual(self.text(name + "-message"), message)
+                self.assertTrue(self.invalid(name))
+                lines = self.design_lines(piece)
+                self.assertTrue(lines)
+                self.assertTrue(all(line.endswith(": –") for line in lines), lines)
+                self.assertFalse(self.element("take_heat_flow").is_enabled() and piece == "heat")
+                refused = subprocess.run([CALC, "--medium", "water", "--velocity", "1", "--side2", "30",
+                                          DESIGN_OPTIONS[name] + "=" + text]
+                                         + (["--heat-output=10"] if piece == "heat" and name != "heat_output" else [])
+                                         + (["--temperature-difference=20"]
+                                            if piece == "heat" and name != "temperature_difference" else []),
+                                         capture_output=True, text=True)
+                self.assertEqual(refused.returncode, 2)
+                self.assertTrue(refused.stderr.rstrip("\n").endswith(message), refused.stderr)
+                self.assertLessEqual(self.driver.execute_script("return document.documentElement.scrollWidth"),
+                                     width)
+
+    def test_water_shows_no_duct_lines(self):
+        self.choose("medium", "Wasser")
+        self.calculate({"velocity": "1", "side2": "30"})
+        self.type_into("target_gradient", "100")
+        self.type_into("length", "10")
+        keys = self.driver.execute_script(
+            "return [...document.querySelectorAll('#design output')].map(output => output.id)")
+        self.assertTrue(keys)
+        self.assertEqual([key for key in keys if "duct" in key or "side1" in key], [])
+        self.assertEqual(self.text("out_target_gradient"), "100.00 Pa/m", "the target in the unit it is read in")
+        self.assertTrue(self.text("out_target_standard_pipe").endswith(" mbar/m"))
+
+
+class Bindings(PageTest):
+    """The page's interface refuses a call that lacks a key or names no mode, with a clear error."""
+
+    def error_of(self, call):
+        return self.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "createTalvoro().then(talvoro => { const page = new talvoro.SizingPage();"
+            " try { (" + call + ")(page); done('no error'); } catch (error) { done(String(error.message)); } })")
+
+    def test_refuses_a_mode_outside_zero_to_two(self):
+        for mode in [-1, 3]:
+            with self.subTest(mode=mode):
+                self.assertEqual(self.error_of("page => page.setMode(%d)" % mode),
+                                 "talvoro: mode %d is not 0, 1 or 2" % mode)
+        self.assertEqual(self.error_of("page => page.setMode(2)"), "no error")
+
+    def test_refuses_texts_without_a_key(self):
+        self.assertEqual(self.error_of("page => page.recalculate({temperature: '20'})"),
+                         'talvoro: the texts have no string "flow_m3h"')
+        self.assertEqual(self.error_of(
+            "page => page.designTexts({length: '', zeta: '', target_gradient: '', heat_output: '',"
+            " temperature_difference: ''})"), 'talvoro: the texts have no string "pipe_series"')
 
 
 class DesignSameAsTalvoroCalc(DesignPageTest):
@@ -575,7 +670,7 @@ class DesignSameAsTalvoroCalc(DesignPageTest):
         (2, False, False, 0, 1, {"flow_m3h": "100000", "velocity": "10", "side2": "1900"},
          {"target_gradient": "0,1"}, None),
         (2, False, False, 0, 0, {"flow_m3h": "1", "velocity": "0,01", "side2": "5"},
-         {"target_gradient": "0.001", "length": "123456789.123456789", "zeta": "0.000001234"}, None),
+         {"target_gradient": "0.001", "length": "99999.123456789", "zeta": "0.000001234"}, None),
         (2, False, True, 1, 0, {"temperature": "70", "velocity": "0,8", "side2": "0"},
          {"heat_output": "15", "temperature_difference": "15", "target_gradient": "120"}, "round"),
         (1, True, False, 1, 7, {"temperature": "45", "diameter": "27.3"},
@@ -606,7 +701,8 @@ class DesignSameAsTalvoroCalc(DesignPageTest):
                 arguments = ["--mode", MODES[mode], "--medium", MEDIUM_OPTIONS[medium], "--material", str(material),
                              "--details", "--standard"]
                 arguments += ["--round"] if round_pipe else []
-                arguments += ["--litres"] if litres else []
+                # The heat output's flow goes into the l/s field, entered in l/s.
+                arguments += ["--litres"] if litres or heat else []
                 arguments += ["--pipe-series", series] if series else []
                 arguments += [FIELD_OPTIONS[name] + "=" + text for name, text in typed.items()]
                 arguments += [DESIGN_OPTIONS[name] + "=" + text for name, text in design.items()]

@@ -1,5 +1,7 @@
 #include "platform/native/DialogWindow.h"
 
+#include "platform/native/WindowPlacement.h"
+
 #include "platform/GdiObjects.h"
 #include "platform/native/DialogUnits.h"
 #include "platform/native/GdiObjectsImpl.h"
@@ -238,22 +240,22 @@ void DialogWindow::End(int nResult)
     done(nResult);
 }
 
-void DialogWindow::PlaceBeside(const QWidget& owner)
+// The window has no frame of its own until it is shown; it will get one like its owner's.
+void DialogWindow::PlaceBeside(QWidget& owner)
 {
     const QRect frame = owner.frameGeometry();
-    QPoint topLeft(frame.right() + 1 + kBesideGap, frame.top());
+    const QSize frameExtra = frame.size() - owner.size();
     const QScreen* pScreen = owner.screen();
-    if (pScreen != nullptr)
+    if (pScreen == nullptr)
     {
-        // Where neither side has room, at the screen's right edge, covering as little as it can.
-        const QRect available = pScreen->availableGeometry();
-        const int nLeftOfOwner = frame.left() - kBesideGap - width();
-        if (topLeft.x() + width() > available.right() + 1)
-            topLeft.setX(nLeftOfOwner >= available.left() ? nLeftOfOwner : available.right() + 1 - width());
-        topLeft.setX(std::max(topLeft.x(), available.left()));
-        topLeft.setY(std::max(available.top(), std::min(topLeft.y(), available.bottom() + 1 - height())));
+        move(frame.right() + 1 + kBesideGap, frame.top());
+        return;
     }
-    move(topLeft);
+    const WindowPlacement placement =
+        PlaceBesideOwner(frame, size() + frameExtra, pScreen->availableGeometry(), kBesideGap);
+    if (placement.ownerTopLeft != frame.topLeft())
+        owner.move(placement.ownerTopLeft);
+    move(placement.topLeft);
 }
 
 void DialogWindow::AddShortcut(const ACCEL& accel)

@@ -27,8 +27,9 @@ public:
     // Ends the dialog with a result; before the run has started it will not start.
     void End(int nResult);
     bool HasEnded() const { return m_bEnded; }
-    // Beside the owner's window, right of it where the screen has room, else left of it.
-    void PlaceBeside(const QWidget& owner);
+    // Beside the owner's window where the screen has room, never over it where the screen
+    // holds both (see PlaceBesideOwner); the owner may move aside for it.
+    void PlaceBeside(QWidget& owner);
     // The key sends its command to the window object while this window is active.
     void AddShortcut(const ACCEL& accel);
 
