@@ -6,8 +6,10 @@ const CACHE_NAME = "talvoro";
 const PAGE_FILES = [
   "./",
   "index.html",
+  "network.html",
   "talvoro.css",
   "page.js",
+  "network.js",
   "talvoro.js",
   "talvoro.wasm",
   "talvoro.png",

@@ -1,0 +1,186 @@
+// The network page's interface to the network library. Options are named as the JSON file's
+// "network" object names them, the figures as talvoro-calc's CSV output without "out_".
+#include "network/NetworkOptions.h"
+#include "network/NetworkReaders.h"
+#include "network/NetworkTable.h"
+#include "network/NetworkTexts.h"
+#include "web/NetworkPage.h"
+#include "web/PastedCells.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace
+{
+using emscripten::val;
+
+using OptionText = std::optional<std::string> NetworkOptionTexts::*;
+
+constexpr std::array<std::pair<std::string_view, OptionText>, 12> kOptionFields = {{
+    {kOptionMedium, &NetworkOptionTexts::medium},
+    {kOptionTemperature, &NetworkOptionTexts::temperature},
+    {kOptionMaterial, &NetworkOptionTexts::material},
+    {kOptionShape, &NetworkOptionTexts::shape},
+    {kOptionPipeSeries, &NetworkOptionTexts::pipeSeries},
+    {kOptionMaxVelocity, &NetworkOptionTexts::maxVelocity},
+    {kOptionMaxGradient, &NetworkOptionTexts::maxGradient},
+    {kOptionSide2, &NetworkOptionTexts::side2},
+    {kOptionEquipmentPa, &NetworkOptionTexts::equipmentPa},
+    {kOptionReserve, &NetworkOptionTexts::reserve},
+    {kOptionTwoPipe, &NetworkOptionTexts::twoPipe},
+    {kOptionTemperatureDifference, &NetworkOptionTexts::temperatureDifference},
+}};
+
+val TextList(const std::vector<std::string>& texts)
+{
+    val list = val::array();
+    for (const std::string& text : texts)
+        list.call<void>("push", text);
+    return list;
+}
+
+// {"columns": [...], "rows": [{"place": ..., "cells": [...]}]}, as one JSON text: a large table
+// crosses into the module at once, not text by text. Text that is no such JSON is no table.
+NetworkTable TableOf(const std::string& tableJson)
+{
+    const nlohmann::json table = nlohmann::json::parse(tableJson, nullptr, false);
+    NetworkTable network;
+    if (!table.is_object())
+        return network;
+    network.columns = table.value("columns", std::vector<std::string>());
+    for (const nlohmann::json& row : table.value("rows", nlohmann::json::array()))
+        network.rows.push_back({row.value("place", std::string()), row.value("cells", std::vector<std::string>())});
+    return network;
+}
+
+val TableValue(const NetworkTable& network)
+{
+    val rows = val::array();
+    for (const NetworkRow& row : network.rows)
+    {
+        val entry = val::object();
+        entry.set("place", row.strPlace);
+        entry.set("cells", TextList(row.cells));
+        rows.call<void>("push", entry);
+    }
+    val table = val::object();
+    table.set("columns", TextList(network.columns));
+    table.set("rows", rows);
+    return table;
+}
+
+// An object of option texts by name; a name that is absent, or not a text, is not given.
+NetworkOptionTexts OptionTextsOf(val options)
+{
+    NetworkOptionTexts texts;
+    for (const auto& [name, member] : kOptionFields)
+    {
+        const val text = options[std::string(name)];
+        if (text.isString())
+            texts.*member = text.as<std::string>();
+    }
+    return texts;
+}
+
+val OptionTextsValue(const NetworkOptionTexts& texts)
+{
+    val options = val::object();
+    for (const auto& [name, member] : kOptionFields)
+        if (texts.*member)
+            options.set(std::string(name), *(texts.*member));
+    return options;
+}
+
+// [{row (null for the file or an option), column, message}]
+val ErrorsValue(const std::vector<NetworkError>& errors)
+{
+    val list = val::array();
+    for (const NetworkError& error : errors)
+    {
+        val entry = val::object();
+        entry.set("row", error.row ? val(*error.row) : val::null());
+        entry.set("column", error.column);
+        entry.set("message", error.message);
+        list.call<void>("push", entry);
+    }
+    return list;
+}
+
+nlohmann::json ErrorsJson(const std::vector<NetworkError>& errors)
+{
+    nlohmann::json list = nlohmann::json::array();
+    for (const NetworkError& error : errors)
+        list.push_back({{"row", error.row ? nlohmann::json(*error.row) : nlohmann::json()},
+                        {"column", error.column},
+                        {"message", error.message}});
+    return list;
+}
+
+// {"rows": [{outputs by name}], "summary": [{key, caption, text}], "svg", "errorLines", "errors"}
+// as one JSON text, for the same reason as the table.
+std::string FiguresJson(const NetworkPageFigures& figures)
+{
+    nlohmann::json summary = nlohmann::json::array();
+    for (const NetworkSummaryLine& line : figures.summary)
+        summary.push_back({{"key", line.key}, {"caption", line.caption}, {"text", line.text}});
+    const nlohmann::json result = {{"rows", figures.rows},
+                                   {"summary", summary},
+                                   {"svg", figures.strSvg},
+                                   {"errorLines", figures.errorLines},
+                                   {"errors", ErrorsJson(figures.errors)}};
+    return result.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string Calculate(NetworkPage& page, const std::string& tableJson, val options)
+{
+    return FiguresJson(page.Calculate(TableOf(tableJson), OptionTextsOf(options)));
+}
+
+std::string Csv(const NetworkPage& page, const std::string& separator)
+{
+    return page.Csv(separator.empty() ? ',' : separator.front());
+}
+
+// A file's text read as talvoro-calc --network reads it: {columns, rows, separator, options,
+// errors, errorLines}.
+val ReadFile(const std::string& fileName, const std::string& text)
+{
+    std::istringstream input(text);
+    const NetworkReading reading = ReadNetworkFile(fileName, input, std::nullopt);
+    val result = TableValue(reading.table);
+    result.set("separator", std::string(1, reading.separator));
+    result.set("options", OptionTextsValue(FieldOptionTexts(reading.options)));
+    result.set("errors", ErrorsValue(reading.errors));
+    result.set("errorLines", TextList(ErrorLines(reading.errors)));
+    return result;
+}
+
+val Pasted(const std::string& text)
+{
+    val rows = val::array();
+    for (const std::vector<std::string>& cells : PastedCells(text))
+        rows.call<void>("push", TextList(cells));
+    return rows;
+}
+} // namespace
+
+EMSCRIPTEN_BINDINGS(talvoro_network)
+{
+    emscripten::class_<NetworkPage>("NetworkPage")
+        .constructor<>()
+        .function("calculate", &Calculate)
+        .function("csv", &Csv)
+        .function("json", &NetworkPage::Json)
+        .function("svg", &NetworkPage::Svg);
+    emscripten::function("readNetworkFile", &ReadFile);
+    emscripten::function("pastedCells", &Pasted);
+}

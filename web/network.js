@@ -1,0 +1,593 @@
+// The network page. Reading files, every figure, text, error, export and the schematic come from
+// the network library in talvoro.wasm, the C++ that talvoro-calc runs; this script keeps the
+// table and the option fields, hands them over with each change and shows what comes back.
+"use strict";
+
+// The network file's columns that the table always shows, with their captions.
+const INPUT_COLUMNS = [
+  ["id", "Teilstrecke"],
+  ["parent", "Vorgänger"],
+  ["length", "Länge [m]"],
+  ["flow_m3h", "Austritt [m³/h]"],
+  ["heat_output", "Wärmeleistung [kW]"],
+  ["zeta", "Σζ"],
+  ["outlet_pa", "Auslass [Pa]"],
+  ["size", "Größe fest"],
+  ["side2", "Seite 2 [mm]"],
+  ["max_velocity", "max. v [m/s]"],
+  ["max_gradient", "max. R [Pa/m]"],
+];
+// The figures of each row, by their CSV names without "out_".
+const OUTPUT_COLUMNS = [
+  ["size", "Größe"],
+  ["flow_m3h", "Volumenstrom [m³/h]"],
+  ["velocity", "v [m/s]"],
+  ["gradient", "R [Pa/m]"],
+  ["friction_pa", "R·L [Pa]"],
+  ["fittings_pa", "Z [Pa]"],
+  ["section_pa", "Δp [Pa]"],
+  ["path_pa", "Δp Weg [Pa]"],
+  ["throttle_pa", "Drosseln [Pa]"],
+];
+// The option fields by the names of the JSON file's "network" object.
+const OPTION_NAMES = ["medium", "temperature", "material", "shape", "pipe_series", "max_velocity",
+  "max_gradient", "side2", "equipment_pa", "reserve", "two_pipe", "temperature_difference"];
+const CHECKBOX_OPTIONS = ["two_pipe"];
+const SWITCH_ON = "1";
+const SWITCH_OFF = "0";
+const WATER = "water";
+const WATER_OPTIONS = ["pipe_series", "two_pipe", "temperature_difference"];
+const AIR_OPTIONS = ["shape", "side2"];
+const STORAGE_KEY = "talvoro-network";
+const CRITICAL = "1";
+const CRITICAL_MARK = "◆";
+const CRITICAL_TEXT = "ungünstigster Strang";
+const NEW_NETWORK_QUESTION = "Das Netz verwerfen und ein neues, leeres beginnen?";
+const DEFAULT_SEPARATOR = ",";
+const EXPORT_NAME = "netz";
+const EXPORT_BUTTONS = ["network-export-csv", "network-export-json", "network-export-svg"];
+const PASTE_BREAKS = /[\t\r\n]/;
+
+function byId(id) {
+  return document.getElementById(id);
+}
+
+function optionId(name) {
+  return "network-" + name.replace(/_/g, "-");
+}
+
+function isBlank(text) {
+  return text.trim() === "";
+}
+
+function saveText(text, fileName, type) {
+  const link = document.createElement("a");
+  link.href = URL.createObjectURL(new Blob([text], {type}));
+  link.download = fileName;
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(link.href), 0);
+}
+
+class NetworkPageView {
+  constructor(talvoro) {
+    this.talvoro = talvoro;
+    this.page = new talvoro.NetworkPage();
+    this.table = byId("network-table");
+    this.body = this.table.tBodies[0];
+    this.columns = INPUT_COLUMNS.map(([name]) => name);
+    this.givenColumns = [];
+    this.givenNames = new Map();
+    this.separator = DEFAULT_SEPARATOR;
+    this.selectedRow = null;
+  }
+
+  start() {
+    const material = byId("network-material");
+    this.talvoro.materialTexts().forEach((text, index) => material.add(new Option(text, String(index))));
+    this.restore();
+    this.connectEvents();
+    byId("loading").remove();
+    byId("network").hidden = false;
+    this.calculate();
+  }
+
+  connectEvents() {
+    const options = byId("network-options");
+    // Text fields calculate as they are typed in, lists and the check box once they change.
+    options.addEventListener("input", (event) => {
+      if (event.target.type === "text") {
+        this.calculate();
+      }
+    });
+    options.addEventListener("change", (event) => {
+      if (event.target.type !== "text") {
+        this.calculate();
+      }
+    });
+    options.addEventListener("submit", (event) => event.preventDefault());
+    this.body.addEventListener("input", () => this.calculate());
+    this.body.addEventListener("focusin", (event) => this.select(event.target.closest("tr")));
+    this.body.addEventListener("keydown", (event) => this.moveOnEnter(event));
+    this.body.addEventListener("paste", (event) => this.pasteBlock(event));
+    byId("network-calculate").addEventListener("click", () => this.calculate());
+    byId("network-add-row").addEventListener("click", () => this.addRow());
+    byId("network-delete-row").addEventListener("click", () => this.deleteRow());
+    byId("network-new").addEventListener("click", () => this.startNew());
+    byId("network-file").addEventListener("change", (event) => this.importFile(event.target));
+    byId("network-export-csv").addEventListener("click", () => this.exportCsv());
+    byId("network-export-json").addEventListener("click", () => this.exportJson());
+    byId("network-export-svg").addEventListener("click", () => this.exportSvg());
+    this.connectSchematic();
+  }
+
+  // The table's head: the input columns, then the figures.
+  showHead() {
+    const head = this.table.tHead.rows[0];
+    const captions = new Map(INPUT_COLUMNS);
+    const cells = [document.createElement("th")];
+    cells[0].innerHTML = "<span class=\"visually-hidden\">" + CRITICAL_TEXT + "</span>";
+    for (const name of this.columns) {
+      const cell = document.createElement("th");
+      cell.textContent = captions.get(name) || name;
+      cell.dataset.column = name;
+      cells.push(cell);
+    }
+    for (const [name, caption] of OUTPUT_COLUMNS) {
+      const cell = document.createElement("th");
+      cell.textContent = caption;
+      cell.className = "figure";
+      cell.dataset.out = name;
+      cells.push(cell);
+    }
+    head.replaceChildren(...cells);
+  }
+
+  newRow(cells, place) {
+    const row = document.createElement("tr");
+    row.dataset.place = place || "";
+    const mark = document.createElement("td");
+    mark.className = "mark";
+    row.append(mark);
+    const captions = new Map(INPUT_COLUMNS);
+    this.columns.forEach((name, index) => {
+      const cell = document.createElement("td");
+      const input = document.createElement("input");
+      input.type = "text";
+      input.name = name;
+      input.value = cells[index] || "";
+      input.setAttribute("aria-label", captions.get(name) || name);
+      cell.append(input);
+      row.append(cell);
+    });
+    for (const [name] of OUTPUT_COLUMNS) {
+      const cell = document.createElement("td");
+      cell.className = "figure";
+      cell.dataset.out = name;
+      row.append(cell);
+    }
+    row.dataset.section = cells[0] || "";
+    return row;
+  }
+
+  // The table as talvoro-calc would read it: the columns a file gave, in its order and spelling,
+  // then those typed into on the page.
+  tableTexts() {
+    const values = Array.from(this.body.querySelectorAll("input"), (input) => input.value);
+    const width = this.columns.length;
+    const rows = [...this.body.rows].map((row, index) =>
+      ({place: row.dataset.place, cells: values.slice(index * width, (index + 1) * width)}));
+    const given = new Set(this.givenColumns);
+    const typed = this.columns.map((name, index) => index).filter((index) =>
+      !given.has(index) && rows.some((row) => !isBlank(row.cells[index])));
+    const sent = this.givenColumns.concat(typed);
+    return {
+      columns: sent.map((index) => this.givenNames.get(index) || this.columns[index]),
+      rows: rows.map((row) => ({place: row.place, cells: sent.map((index) => row.cells[index])})),
+    };
+  }
+
+  // The kind of section is chosen for air or for water, and heat outputs are for water only.
+  showOptionRoles() {
+    const water = byId("network-medium").value === WATER;
+    for (const name of WATER_OPTIONS) {
+      byId(optionId(name)).disabled = !water;
+    }
+    for (const name of AIR_OPTIONS) {
+      byId(optionId(name)).disabled = water;
+    }
+  }
+
+  // The option fields' texts; an empty or disabled field is an option not given.
+  optionTexts() {
+    const texts = {};
+    for (const name of OPTION_NAMES) {
+      const field = byId(optionId(name));
+      if (field.disabled) {
+        continue;
+      }
+      if (CHECKBOX_OPTIONS.includes(name)) {
+        texts[name] = field.checked ? SWITCH_ON : SWITCH_OFF;
+      } else if (!isBlank(field.value)) {
+        texts[name] = field.value;
+      }
+    }
+    return texts;
+  }
+
+  setOptionTexts(options) {
+    for (const [name, text] of Object.entries(options)) {
+      const field = byId(optionId(name));
+      if (CHECKBOX_OPTIONS.includes(name)) {
+        field.checked = text === SWITCH_ON;
+      } else {
+        field.value = text;
+      }
+    }
+  }
+
+  // Puts a table read from a file or from the browser's storage into the page: its columns of
+  // the network file, named without regard to case, under theirs, any others after them.
+  showTable(columns, rows) {
+    this.columns = INPUT_COLUMNS.map(([name]) => name);
+    this.givenColumns = [];
+    this.givenNames = new Map();
+    for (const name of columns) {
+      let index = this.columns.indexOf(name.trim().toLowerCase());
+      if (index < 0) {
+        index = this.columns.push(name) - 1;
+      }
+      this.givenColumns.push(index);
+      this.givenNames.set(index, name);
+    }
+    this.showHead();
+    this.selectedRow = null;
+    this.body.replaceChildren(...rows.map((row) => {
+      const cells = this.columns.map(() => "");
+      this.givenColumns.forEach((index, position) => {
+        cells[index] = row.cells[position] || "";
+      });
+      return this.newRow(cells, row.place);
+    }));
+  }
+
+  // One calculation of the whole table, shown in the rows, the summary, the list of errors and
+  // the schematic, then kept in the browser.
+  calculate() {
+    this.showOptionRoles();
+    const table = this.tableTexts();
+    const result = JSON.parse(this.page.calculate(JSON.stringify(table), this.optionTexts()));
+    this.showErrors(result.errorLines, result.errors);
+    this.showFigures(result);
+    this.showSummary(result.summary);
+    this.showSchematic(result.svg);
+    this.enableExports(result.rows.length > 0);
+    this.store(table);
+  }
+
+  // The error lines as talvoro-calc lists them; every error marks its row and cell, or its option.
+  showErrors(lines, errors) {
+    this.showErrorLines(lines);
+    for (const row of this.body.rows) {
+      row.classList.remove("error");
+      for (const input of row.querySelectorAll("input[aria-invalid]")) {
+        input.removeAttribute("aria-invalid");
+      }
+    }
+    for (const name of OPTION_NAMES) {
+      byId(optionId(name)).removeAttribute("aria-invalid");
+    }
+    for (const error of errors) {
+      if (error.row === null) {
+        const field = byId(optionId(error.column));
+        if (field) {
+          field.setAttribute("aria-invalid", "true");
+        }
+        continue;
+      }
+      const row = this.body.rows[error.row];
+      row.classList.add("error");
+      const column = error.column.trim().toLowerCase();
+      const input = [...row.querySelectorAll("input")].find((cell) => cell.name.toLowerCase() === column);
+      if (input) {
+        input.setAttribute("aria-invalid", "true");
+      }
+    }
+  }
+
+  showErrorLines(lines) {
+    byId("network-errors").replaceChildren(...lines.map((line) => {
+      const item = document.createElement("li");
+      item.textContent = line;
+      return item;
+    }));
+  }
+
+  showFigures(result) {
+    [...this.body.rows].forEach((row, index) => {
+      const figures = result.rows[index];
+      row.dataset.section = row.querySelector("input[name='id']").value;
+      const critical = Boolean(figures) && figures.critical === CRITICAL;
+      row.classList.toggle("critical", critical);
+      row.cells[0].textContent = critical ? CRITICAL_MARK : "";
+      row.cells[0].title = critical ? CRITICAL_TEXT : "";
+      for (const cell of row.querySelectorAll("td[data-out]")) {
+        const text = figures ? figures[cell.dataset.out] : "";
+        if (cell.textContent !== text) {
+          cell.textContent = text;
+        }
+      }
+    });
+  }
+
+  showSummary(summary) {
+    const lines = [];
+    for (const line of summary) {
+      const caption = document.createElement("dt");
+      caption.textContent = line.caption;
+      const text = document.createElement("dd");
+      text.dataset.key = line.key;
+      text.textContent = line.text;
+      lines.push(caption, text);
+    }
+    byId("network-summary").replaceChildren(...lines);
+  }
+
+  showSchematic(svg) {
+    const schematic = byId("network-schematic");
+    schematic.innerHTML = svg;
+    for (const section of schematic.querySelectorAll("g[data-section]")) {
+      section.setAttribute("tabindex", "0");
+    }
+  }
+
+  // Hovering or focusing a section in the schematic marks its row, and a row its section.
+  connectSchematic() {
+    const schematic = byId("network-schematic");
+    const mark = (id, on) => {
+      for (const row of this.body.rows) {
+        row.classList.toggle("highlighted", on && row.dataset.section === id);
+      }
+      for (const section of schematic.querySelectorAll("g[data-section]")) {
+        section.classList.toggle("highlighted", on && section.dataset.section === id);
+      }
+    };
+    const fromSchematic = (on) => (event) => {
+      const section = event.target.closest && event.target.closest("g[data-section]");
+      if (section) {
+        mark(section.dataset.section, on);
+      }
+    };
+    schematic.addEventListener("mouseover", fromSchematic(true));
+    schematic.addEventListener("focusin", fromSchematic(true));
+    schematic.addEventListener("mouseout", fromSchematic(false));
+    schematic.addEventListener("focusout", fromSchematic(false));
+    const fromTable = (on) => (event) => {
+      const row = event.target.closest("tr");
+      if (row) {
+        mark(row.dataset.section, on);
+      }
+    };
+    this.body.addEventListener("mouseover", fromTable(true));
+    this.body.addEventListener("focusin", fromTable(true));
+    this.body.addEventListener("mouseout", fromTable(false));
+    this.body.addEventListener("focusout", fromTable(false));
+  }
+
+  select(row) {
+    if (!row) {
+      return;
+    }
+    if (this.selectedRow && this.selectedRow !== row) {
+      this.selectedRow.classList.remove("selected");
+      this.selectedRow.removeAttribute("aria-selected");
+    }
+    this.selectedRow = row;
+    row.classList.add("selected");
+    row.setAttribute("aria-selected", "true");
+  }
+
+  focusCell(row, column) {
+    const input = row.querySelectorAll("input")[column];
+    input.focus();
+    input.select();
+  }
+
+  // A new row below the selected one, fed by it; at the end where no row is selected.
+  addRow() {
+    const parent = this.selectedRow;
+    const cells = this.columns.map(() => "");
+    cells[this.columns.indexOf("parent")] = parent ? parent.querySelector("input[name='id']").value : "";
+    const row = this.newRow(cells, "");
+    if (parent) {
+      parent.after(row);
+    } else {
+      this.body.append(row);
+    }
+    this.forgetPlaces();
+    this.calculate();
+    this.focusCell(row, 0);
+  }
+
+  // The selected row goes; its children stay and name a parent no longer there.
+  deleteRow() {
+    const row = this.selectedRow;
+    if (!row) {
+      return;
+    }
+    const next = row.nextElementSibling || row.previousElementSibling;
+    row.remove();
+    this.selectedRow = null;
+    this.forgetPlaces();
+    this.calculate();
+    if (next) {
+      this.focusCell(next, 0);
+    }
+  }
+
+  // Once rows are added or removed, the places a file gave them no longer hold: the library
+  // names them by their lines in the exported CSV.
+  forgetPlaces() {
+    for (const row of this.body.rows) {
+      row.dataset.place = "";
+    }
+  }
+
+  startNew() {
+    if (!window.confirm(NEW_NETWORK_QUESTION)) {
+      return;
+    }
+    this.separator = DEFAULT_SEPARATOR;
+    this.showTable([], [{place: "", cells: []}]);
+    this.calculate();
+    this.focusCell(this.body.rows[0], 0);
+  }
+
+  // Enter moves down a column as in a spreadsheet, Shift+Enter up; Tab goes along the row by itself.
+  moveOnEnter(event) {
+    if (event.key !== "Enter" || event.isComposing || event.target.tagName !== "INPUT") {
+      return;
+    }
+    event.preventDefault();
+    const row = event.target.closest("tr");
+    const column = [...row.querySelectorAll("input")].indexOf(event.target);
+    const next = event.shiftKey ? row.previousElementSibling : row.nextElementSibling;
+    if (next) {
+      this.focusCell(next, column);
+    }
+  }
+
+  // Cells copied from a spreadsheet fill the table from the cell where they land, with new
+  // rows where the block reaches past the last one; a single text is an ordinary paste.
+  pasteBlock(event) {
+    const input = event.target;
+    const text = event.clipboardData.getData("text/plain");
+    if (input.tagName !== "INPUT" || !PASTE_BREAKS.test(text.replace(/(\r?\n)+$/, ""))) {
+      return;
+    }
+    event.preventDefault();
+    const block = this.talvoro.pastedCells(text);
+    let row = input.closest("tr");
+    const first = [...row.querySelectorAll("input")].indexOf(input);
+    let added = false;
+    for (const cells of block) {
+      if (!row) {
+        row = this.newRow(this.columns.map(() => ""), "");
+        this.body.append(row);
+        added = true;
+      }
+      const inputs = row.querySelectorAll("input");
+      cells.forEach((cell, offset) => {
+        if (first + offset < inputs.length) {
+          inputs[first + offset].value = cell;
+        }
+      });
+      row = row.nextElementSibling;
+    }
+    if (added) {
+      this.forgetPlaces();
+    }
+    this.calculate();
+  }
+
+  importFile(fileInput) {
+    const file = fileInput.files[0];
+    if (!file) {
+      return;
+    }
+    file.text().then((text) => {
+      fileInput.value = "";
+      const reading = this.talvoro.readNetworkFile(file.name, text);
+      if (reading.errorLines.length > 0) {
+        this.showReadingErrors(reading.errorLines);
+        return;
+      }
+      this.separator = reading.separator;
+      // A file with options gives all of them: those it leaves out are talvoro-calc's defaults.
+      if (Object.keys(reading.options).length > 0) {
+        byId("network-options").reset();
+        this.setOptionTexts(reading.options);
+      }
+      this.showTable(reading.columns, reading.rows);
+      this.calculate();
+    });
+  }
+
+  // A file that cannot be read leaves the network as it is and shows why, without figures.
+  showReadingErrors(lines) {
+    this.showErrorLines(lines);
+    this.showFigures({rows: []});
+    this.showSummary([]);
+    this.showSchematic("");
+    this.enableExports(false);
+  }
+
+  // The exports write figures, so a network without them has none to give.
+  enableExports(enabled) {
+    for (const id of EXPORT_BUTTONS) {
+      byId(id).disabled = !enabled;
+    }
+  }
+
+  exportCsv() {
+    saveText(this.page.csv(this.separator), EXPORT_NAME + ".csv", "text/csv");
+  }
+
+  exportJson() {
+    saveText(this.page.json(), EXPORT_NAME + ".json", "application/json");
+  }
+
+  exportSvg() {
+    saveText(this.page.svg(), EXPORT_NAME + ".svg", "image/svg+xml");
+  }
+
+  // Every option field as it stands, empty and disabled ones too.
+  optionFields() {
+    const fields = {};
+    for (const name of OPTION_NAMES) {
+      const field = byId(optionId(name));
+      fields[name] = CHECKBOX_OPTIONS.includes(name) ? (field.checked ? SWITCH_ON : SWITCH_OFF) : field.value;
+    }
+    return fields;
+  }
+
+  store(table) {
+    const kept = {columns: table.columns, rows: table.rows, separator: this.separator, options: this.optionFields()};
+    try {
+      localStorage.setItem(STORAGE_KEY, JSON.stringify(kept));
+    } catch (error) {
+      console.warn("Netz nicht im Browser gespeichert:", error);
+    }
+  }
+
+  // The network the browser kept, or one empty row.
+  restore() {
+    let kept = null;
+    try {
+      kept = JSON.parse(localStorage.getItem(STORAGE_KEY));
+    } catch (error) {
+      console.warn("Gespeichertes Netz nicht lesbar:", error);
+    }
+    if (kept && Array.isArray(kept.columns) && Array.isArray(kept.rows)) {
+      this.separator = kept.separator || DEFAULT_SEPARATOR;
+      this.setOptionTexts(kept.options || {});
+      this.showTable(kept.columns, kept.rows);
+    } else {
+      this.showTable([], [{place: "", cells: []}]);
+    }
+  }
+}
+
+function registerOfflineCopy() {
+  if ("serviceWorker" in navigator && window.isSecureContext) {
+    navigator.serviceWorker.register("offline.js").catch((error) => {
+      console.warn("Offline-Kopie nicht eingerichtet:", error);
+    });
+  }
+}
+
+createTalvoro().then((talvoro) => {
+  new NetworkPageView(talvoro).start();
+  registerOfflineCopy();
+});
