@@ -3,8 +3,15 @@
 #include "platform/WinApp.h"
 
 #include <array>
+#include <optional>
+#include <string>
+#include <vector>
 
-// The application object: shows the sizing dialog as the main window and ends with it.
+// The file of "--network FILE" among the program's arguments.
+std::optional<std::string> NetworkFileArgument(const std::vector<std::string>& arguments);
+
+// The application object: shows the sizing dialog as the main window and ends with it;
+// "talvoro --network FILE" starts it with the network window open on the file.
 class CSizingApp : public CWinApp
 {
 public:

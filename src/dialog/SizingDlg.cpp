@@ -1,6 +1,7 @@
 #include "dialog/SizingDlg.h"
 
 #include "dialog/DesignIds.h"
+#include "dialog/NetworkIds.h"
 #include "dialog/SizingResources.h"
 #include "dialog/SizingTemplate.h"
 #include "dialog/ControlIds.h"
@@ -21,12 +22,14 @@ namespace
 constexpr ACCEL kDesignAccelerators[] = {
     {FVIRTKEY, VK_F2, ID_DESIGN_SHOW},
     {FVIRTKEY | FCONTROL | FSHIFT, 'C', ID_DESIGN_COPY},
+    {FVIRTKEY, VK_F3, ID_NETWORK_SHOW},
 };
 constexpr std::string_view kMenuShowDesign = "Auslegung…\tF2";
 constexpr std::string_view kMenuCopyDesign = "Zusammenfassung kopieren\tStrg+Umschalt+C";
+constexpr std::string_view kMenuShowNetwork = "Netzberechnung…\tF3";
 } // namespace
 
-const std::array<EventEntry, 19> CSizingDlg::kEventEntries = {
+const std::array<EventEntry, 20> CSizingDlg::kEventEntries = {
     OnEvent(IDC_MODE_FLOW, BN_CLICKED, &CSizingDlg::OnModeFlow),
     OnEvent(IDC_MODE_VELOCITY, BN_CLICKED, &CSizingDlg::OnModeVelocity),
     OnEvent(IDC_MODE_DIMENSIONS, BN_CLICKED, &CSizingDlg::OnModeDimensions),
@@ -45,6 +48,7 @@ const std::array<EventEntry, 19> CSizingDlg::kEventEntries = {
     OnEvent(IDC_MEDIUM, CBN_SELCHANGE, &CSizingDlg::OnMediumChanged),
     OnEvent(ID_DESIGN_SHOW, CN_COMMAND, &CSizingDlg::OnShowDesign),
     OnEvent(ID_DESIGN_COPY, CN_COMMAND, &CSizingDlg::OnCopyDesign),
+    OnEvent(ID_NETWORK_SHOW, CN_COMMAND, &CSizingDlg::OnShowNetwork),
 };
 const EventMap CSizingDlg::kEventMap{&CDialog::kEventMap, kEventEntries};
 
@@ -55,6 +59,11 @@ CSizingDlg::CSizingDlg(CWnd* pParent) : CDialog(kSizingTemplate, pParent)
 CSizingDlg::~CSizingDlg()
 {
     DeleteObject(m_hBanner);
+}
+
+void CSizingDlg::OpenNetworkOnStart(const std::string& strPathName)
+{
+    m_strStartNetwork = strPathName;
 }
 
 void CSizingDlg::DoDataExchange(CDataExchange* pDX)
@@ -145,7 +154,24 @@ BOOL CSizingDlg::OnInitDialog()
     m_comboMaterial.SetCurSel(kStartMaterial);
     m_dRoughness = WallRoughness(m_comboMaterial.GetCurSel());
     SetAccelerators(kDesignAccelerators);
+    if (!m_strStartNetwork.empty())
+    {
+        OnShowNetwork();
+        m_dlgNetwork.OpenNetwork(m_strStartNetwork);
+    }
     return TRUE;
+}
+
+void CSizingDlg::OnOK()
+{
+    if (m_dlgNetwork.SaveModified() != FALSE)
+        CDialog::OnOK();
+}
+
+void CSizingDlg::OnCancel()
+{
+    if (m_dlgNetwork.SaveModified() != FALSE)
+        CDialog::OnCancel();
 }
 
 void CSizingDlg::UpdateFieldRoles()
@@ -250,6 +276,7 @@ void CSizingDlg::OnContextMenu(CWnd*, CPoint point)
     menu.CreatePopupMenu();
     menu.AppendMenu(MF_STRING, ID_DESIGN_SHOW, std::string(kMenuShowDesign));
     menu.AppendMenu(MF_STRING, ID_DESIGN_COPY, std::string(kMenuCopyDesign));
+    menu.AppendMenu(MF_STRING, ID_NETWORK_SHOW, std::string(kMenuShowNetwork));
     menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
 }
 
@@ -260,6 +287,13 @@ void CSizingDlg::OnShowDesign()
     if (m_dlgDesign.GetSafeHwnd() == nullptr)
         m_dlgDesign.Create(this);
     m_dlgDesign.ShowWindow(SW_SHOW);
+}
+
+void CSizingDlg::OnShowNetwork()
+{
+    if (m_dlgNetwork.GetSafeHwnd() == nullptr)
+        m_dlgNetwork.Create(this);
+    m_dlgNetwork.ShowWindow(SW_SHOW);
 }
 
 void CSizingDlg::OnCopyDesign()

@@ -2,30 +2,38 @@
 
 #include "controls/LinkLabel.h"
 #include "dialog/DesignDlg.h"
+#include "dialog/NetworkDlg.h"
 #include "sizing/SizingRecord.h"
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
 #include "platform/GdiObjects.h"
 
 #include <array>
+#include <string>
 
 // The calculator's main window: a modal dialog on template 102 that holds the whole record,
-// with the companion window of design figures beside it.
+// with the companion window of design figures and the network window beside it.
 class CSizingDlg : public CDialog, private CSizingRecord, private CDesignOwner
 {
 public:
     explicit CSizingDlg(CWnd* pParent = nullptr);
     ~CSizingDlg() override;
 
+    // The network window opens on this file as the dialog starts.
+    void OpenNetworkOnStart(const std::string& strPathName);
+
 protected:
     static const EventMap kEventMap;
     const EventMap* GetEventMap() const override { return &kEventMap; }
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
+    // Ending the dialog ends the network window too, once a changed network is saved or given up.
+    void OnOK() override;
+    void OnCancel() override;
     void OnContextMenu(CWnd* pWnd, CPoint point) override;
 
 private:
-    static const std::array<EventEntry, 19> kEventEntries;
+    static const std::array<EventEntry, 20> kEventEntries;
 
     void UpdateFieldRoles();
     void Recalculate();
@@ -41,6 +49,7 @@ private:
     void OnMediumChanged();
     void OnShowDesign();
     void OnCopyDesign();
+    void OnShowNetwork();
     void FollowInDesign();
     void TakeFlow(double dFlowLs) override;
 
@@ -68,4 +77,6 @@ private:
     HBITMAP m_hBanner = nullptr;
     RecalculationFigures m_figures; // what the last calculation computed, for the companion
     CDesignDlg m_dlgDesign{*this};
+    CNetworkDlg m_dlgNetwork;
+    std::string m_strStartNetwork;
 };

@@ -7,3 +7,8 @@ void SetClipboardText(const std::string& text)
 {
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
+
+std::string GetClipboardText()
+{
+    return QGuiApplication::clipboard()->text().toStdString();
+}

@@ -16,6 +16,8 @@ enum class ControlKind
     Label,           // left-aligned text, vertically centred
     GroupBox,        // a frame without text
     Picture,         // shows a bitmap at the bitmap's own size
+    Table,           // text cells under column captions, edited in place, with scroll bars
+    SvgPicture,      // an SVG document scaled to the control, its items clickable
 };
 
 // One control of a dialog template. Position and size are in dialog units;

@@ -10,6 +10,8 @@
 #include <QMessageBox>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace
 {
 // The help text of the program, in its resources.
@@ -31,10 +33,13 @@ QMessageBox::Icon IconOf(UINT nType)
         return QMessageBox::Warning;
     case MB_ICONINFORMATION:
         return QMessageBox::Information;
+    case MB_ICONQUESTION:
+        return QMessageBox::Question;
     default:
         return QMessageBox::NoIcon;
     }
 }
+constexpr UINT kButtonsMask = 0x0F;
 } // namespace
 
 CWinApp::CWinApp(const char* pszAppName) : m_strAppName(pszAppName != nullptr ? pszAppName : "")
@@ -94,14 +99,17 @@ CWinApp* AfxGetApp()
 
 int AfxWinMain(int argc, char* argv[])
 {
-    // The program reads no command line, so Qt sees none either.
+    // The arguments are the program's own, so Qt sees none.
     int nArgs = argc > 0 ? 1 : 0;
     QApplication application(nArgs, argv);
     LoadGermanQtTexts(application);
     QApplication::setWindowIcon(ProgramIcon());
 
     CWinApp* pApp = AfxGetApp();
-    if (pApp == nullptr || pApp->InitApplication() == FALSE)
+    if (pApp == nullptr)
+        return -1;
+    pApp->m_arguments.assign(argv + std::min(argc, 1), argv + std::max(argc, 0));
+    if (pApp->InitApplication() == FALSE)
         return -1;
     QGuiApplication::setDesktopFileName(QString::fromStdString(pApp->GetAppTitle()));
     if (pApp->InitInstance() == FALSE)
@@ -112,13 +120,29 @@ int AfxWinMain(int argc, char* argv[])
 int AfxMessageBox(const std::string& text, UINT nType)
 {
     const std::string title = AfxGetApp() != nullptr ? AfxGetApp()->GetAppTitle() : ExecutableTitle();
-    QWidget* pOwner = QApplication::activeModalWidget();
-    QMessageBox box(IconOf(nType), QString::fromStdString(title), QString::fromStdString(text), QMessageBox::Ok, pOwner);
-    box.exec();
+    // A box belongs to the window that asks; a modeless one is active beside a modal one.
+    QWidget* pOwner = QApplication::activeWindow() != nullptr ? QApplication::activeWindow() : QApplication::activeModalWidget();
+    const bool bYesNoCancel = (nType & kButtonsMask) == MB_YESNOCANCEL;
+    const QMessageBox::StandardButtons buttons =
+        bYesNoCancel ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel : QMessageBox::Ok;
+    QMessageBox box(IconOf(nType), QString::fromStdString(title), QString::fromStdString(text), buttons, pOwner);
+    if (bYesNoCancel)
+        box.setEscapeButton(QMessageBox::Cancel);
+    const int nButton = box.exec();
     // The window the box belonged to is active again, also where no window manager does it.
     if (pOwner != nullptr)
         pOwner->activateWindow();
-    return IDOK;
+    switch (nButton)
+    {
+    case QMessageBox::Yes:
+        return IDYES;
+    case QMessageBox::No:
+        return IDNO;
+    case QMessageBox::Cancel:
+        return IDCANCEL;
+    default:
+        return IDOK;
+    }
 }
 
 bool ShellOpen(const std::string& target)

@@ -4,6 +4,7 @@
 #include "WindowTypes.h"
 
 #include <string>
+#include <vector>
 
 class CWnd;
 
@@ -23,6 +24,8 @@ public:
     std::string GetAppTitle() const;
 
     CWnd* m_pMainWnd = nullptr;
+    // The command line after the program's name, as given.
+    std::vector<std::string> m_arguments;
 
 protected:
     BOOL Enable3dControlsStatic();

@@ -23,6 +23,14 @@ struct CPoint
     int y = 0;
 };
 
+struct CRect
+{
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
 constexpr COLORREF RGB(std::uint8_t r, std::uint8_t g, std::uint8_t b)
 {
     return COLORREF{r} | (COLORREF{g} << 8) | (COLORREF{b} << 16);
@@ -31,6 +39,8 @@ constexpr COLORREF RGB(std::uint8_t r, std::uint8_t g, std::uint8_t b)
 // Dialog results and framework commands.
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
+inline constexpr int IDYES = 6;
+inline constexpr int IDNO = 7;
 inline constexpr int IDC_STATIC = -1;
 inline constexpr int ID_HELP = 57670;
 
@@ -40,6 +50,8 @@ inline constexpr UINT BN_CLICKED = 0;
 inline constexpr UINT CBN_SELCHANGE = 1;
 inline constexpr UINT EN_SETFOCUS = 0x0100;
 inline constexpr UINT EN_CHANGE = 0x0300;
+inline constexpr UINT STN_CLICKED = 0x0400;
+inline constexpr UINT TBN_CELLCHANGED = 0x0500;
 
 // Window styles.
 inline constexpr DWORD WS_GROUP = 0x00020000;
@@ -97,6 +109,9 @@ inline constexpr BYTE FSHIFT = 0x04;
 inline constexpr BYTE FCONTROL = 0x08;
 inline constexpr WORD VK_F1 = 0x70; // the function keys follow in order
 inline constexpr WORD VK_F2 = 0x71;
+inline constexpr WORD VK_F3 = 0x72;
+inline constexpr WORD VK_INSERT = 0x2D;
+inline constexpr WORD VK_DELETE = 0x2E;
 
 struct ACCEL
 {
@@ -107,5 +122,7 @@ struct ACCEL
 
 // Message boxes.
 inline constexpr UINT MB_OK = 0x00000000;
+inline constexpr UINT MB_YESNOCANCEL = 0x00000003;
+inline constexpr UINT MB_ICONQUESTION = 0x00000020;
 inline constexpr UINT MB_ICONINFORMATION = 0x00000040;
 inline constexpr UINT MB_ICONEXCLAMATION = 0x00000030;

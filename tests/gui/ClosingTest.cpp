@@ -4,6 +4,7 @@
 #include "app/SizingApp.h"
 #include "dialog/SizingDlg.h"
 #include "dialog/SizingTemplate.h"
+#include "dialog/companion/NetworkLabels.h"
 #include "dialog/ControlIds.h"
 #include "platform/WinApp.h"
 
@@ -161,6 +162,13 @@ TEST(Application, HelpKeyShowsTheModesInAMessageBox)
         }
         EXPECT_TRUE(boxes.Seen()[0].text.contains(
             QString::fromUtf8("F2 öffnet neben dem Rechner das Fenster „Talvoro – Auslegung“")));
+        EXPECT_TRUE(boxes.Seen()[0].text.contains(QString::fromUtf8("F3 öffnet neben dem Rechner das Fenster „Talvoro – Netz“")));
+        // The network table's keys, as its right-click menu names them.
+        for (const std::string_view entry : {kMenuInsertRow, kMenuDeleteRow, kMenuCopyCells, kMenuPasteCells})
+        {
+            const std::string_view keys = entry.substr(entry.find('\t') + 1);
+            EXPECT_TRUE(boxes.Seen()[0].text.contains(QString::fromUtf8(keys.data(), qsizetype(keys.size())))) << keys;
+        }
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         EXPECT_EQ(FocusedId(dlg), IDC_FLOW_M3H);
     });

@@ -35,8 +35,6 @@
 
 namespace
 {
-constexpr int kPollMilliseconds = 20;
-
 // The companion's window while it is shown, else nullptr.
 QDialog* ShownDesignWindow()
 {
@@ -169,32 +167,6 @@ void TypeInputs(CWnd& design, const InputTexts& inputs)
             TypeInto(design, kDesignInputIds[i], QString::fromStdString(inputs[i]));
 }
 
-// Chooses an entry of the pop-up menu that opens next, with the keyboard, and records its entries.
-class MenuChooser
-{
-public:
-    explicit MenuChooser(int nEntry) : m_nEntry(nEntry)
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (pMenu == nullptr || !pMenu->isVisible())
-                return;
-            m_timer.stop();
-            for (const QAction* pAction : pMenu->actions())
-                m_entries.push_back(pAction->text());
-            for (int i = 0; i <= m_nEntry; ++i)
-                QTest::keyClick(pMenu, Qt::Key_Down);
-            QTest::keyClick(pMenu, Qt::Key_Return);
-        });
-        m_timer.start(kPollMilliseconds);
-    }
-    const QStringList& Entries() const { return m_entries; }
-
-private:
-    int m_nEntry;
-    QTimer m_timer;
-    QStringList m_entries;
-};
 } // namespace
 
 TEST(DesignWindow, F2OpensItBesideTheDialogWithItsFocusOnTheFirstInput)
@@ -217,8 +189,8 @@ TEST(DesignWindow, RightClickMenuOpensItAndCopies)
         {
             MenuChooser chooser(0);
             RightClickBeside(window);
-            EXPECT_EQ(chooser.Entries(),
-                      QStringList({"Auslegung…\tF2", "Zusammenfassung kopieren\tStrg+Umschalt+C"}));
+            EXPECT_EQ(chooser.Entries(), QStringList({"Auslegung…\tF2", "Zusammenfassung kopieren\tStrg+Umschalt+C",
+                                                      "Netzberechnung…\tF3"}));
         }
         QDialog* pDesign = ShownDesignWindow();
         ASSERT_NE(pDesign, nullptr);

@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMenu>
+#include <QAbstractButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -120,6 +122,34 @@ MessageBoxCloser::MessageBoxCloser()
             return;
         m_seen.push_back({pBox->windowTitle(), pBox->text(), pBox->icon()});
         QTest::keyClick(pBox, Qt::Key_Return);
+    });
+    m_timer.start(kPollMilliseconds);
+}
+
+MenuChooser::MenuChooser(int nEntry) : m_nEntry(nEntry)
+{
+    QObject::connect(&m_timer, &QTimer::timeout, [this] {
+        auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (pMenu == nullptr || !pMenu->isVisible())
+            return;
+        m_timer.stop();
+        for (const QAction* pAction : pMenu->actions())
+            m_entries.push_back(pAction->text());
+        for (int i = 0; i <= m_nEntry; ++i)
+            QTest::keyClick(pMenu, Qt::Key_Down);
+        QTest::keyClick(pMenu, Qt::Key_Return);
+    });
+    m_timer.start(kPollMilliseconds);
+}
+
+MessageBoxAnswerer::MessageBoxAnswerer(QMessageBox::StandardButton answer)
+{
+    QObject::connect(&m_timer, &QTimer::timeout, [this, answer] {
+        auto* pBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (pBox == nullptr || !pBox->isVisible() || pBox->button(answer) == nullptr)
+            return;
+        m_seen.push_back({pBox->windowTitle(), pBox->text(), pBox->icon()});
+        QTest::mouseClick(pBox->button(answer), Qt::LeftButton);
     });
     m_timer.start(kPollMilliseconds);
 }

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <functional>
@@ -58,6 +59,31 @@ class MessageBoxCloser
 {
 public:
     MessageBoxCloser();
+    const std::vector<SeenMessageBox>& Seen() const { return m_seen; }
+
+private:
+    QTimer m_timer;
+    std::vector<SeenMessageBox> m_seen;
+};
+
+// Chooses an entry of the pop-up menu that opens next, with the keyboard, and records its entries.
+class MenuChooser
+{
+public:
+    explicit MenuChooser(int nEntry);
+    const QStringList& Entries() const { return m_entries; }
+
+private:
+    int m_nEntry;
+    QTimer m_timer;
+    QStringList m_entries;
+};
+
+// Answers every message box that opens while it lives with the given button, and records it.
+class MessageBoxAnswerer
+{
+public:
+    explicit MessageBoxAnswerer(QMessageBox::StandardButton answer);
     const std::vector<SeenMessageBox>& Seen() const { return m_seen; }
 
 private:

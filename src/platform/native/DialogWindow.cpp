@@ -5,6 +5,9 @@
 #include "platform/GdiObjects.h"
 #include "platform/native/DialogUnits.h"
 #include "platform/native/GdiObjectsImpl.h"
+#include "platform/native/KeyCombination.h"
+#include "platform/native/SvgWindow.h"
+#include "platform/native/TableWindow.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -33,22 +36,6 @@ int OpenListRows(int nOpenHeight, int nClosedHeight, int nRowHeight)
 
 // Pixels between a window and the one it is placed beside.
 constexpr int kBesideGap = 8;
-
-constexpr WORD kFunctionKeyCount = 24;
-constexpr WORD kLastFunctionKey = VK_F1 + kFunctionKeyCount - 1;
-
-QKeyCombination KeyOf(const ACCEL& accel)
-{
-    Qt::KeyboardModifiers modifiers;
-    if ((accel.fVirt & FSHIFT) != 0)
-        modifiers |= Qt::ShiftModifier;
-    if ((accel.fVirt & FCONTROL) != 0)
-        modifiers |= Qt::ControlModifier;
-    // Letters and digits have the same codes in both; the function keys are a run in each.
-    const bool bFunctionKey = accel.key >= VK_F1 && accel.key <= kLastFunctionKey;
-    const int nKey = bFunctionKey ? Qt::Key_F1 + (accel.key - VK_F1) : accel.key;
-    return QKeyCombination(modifiers, Qt::Key(nKey));
-}
 } // namespace
 
 DialogWindow::DialogWindow(const DialogTemplate& dialogTemplate, QWidget* pParent)
@@ -119,6 +106,12 @@ void DialogWindow::CreateControls(const DialogTemplate& dialogTemplate)
         case ControlKind::Picture:
             pWindow = new StaticWindow(this, control.nId, control.dwStyle, true);
             break;
+        case ControlKind::Table:
+            pWindow = new TableWindow(this, *this, control.nId, control.dwStyle);
+            break;
+        case ControlKind::SvgPicture:
+            pWindow = new SvgWindow(this, *this, control.nId, control.dwStyle);
+            break;
         case ControlKind::GroupBox:
         {
             auto* pFrame = new GroupWindow(this, control.nId, control.dwStyle);
@@ -131,7 +124,8 @@ void DialogWindow::CreateControls(const DialogTemplate& dialogTemplate)
         QWidget& widget = pWindow->Widget();
         widget.installEventFilter(this);
         widget.setGeometry(geometry);
-        if (control.kind != ControlKind::Label && control.kind != ControlKind::Picture && control.kind != ControlKind::GroupBox)
+        if (control.kind != ControlKind::Label && control.kind != ControlKind::Picture && control.kind != ControlKind::GroupBox &&
+            control.kind != ControlKind::SvgPicture)
             widget.setFocusPolicy(FocusPolicyOf(control.dwStyle));
         if (!text.isEmpty())
             pWindow->SetText(text.toStdString());

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "network/NetworkOptions.h"
+#include "network/NetworkSizing.h"
+#include "network/NetworkTable.h"
+#include "platform/Controls.h"
+#include "platform/Dialog.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The network window "Talvoro – Netz": a modeless window beside the sizing dialog with a
+// network's options, its sections as an editable table with their figures, the summary and
+// the schematic. Escape and "Schließen" only hide it; the network stays.
+class CNetworkDlg : public CDialog
+{
+public:
+    CNetworkDlg();
+
+    // Reads a CSV or JSON network into the window; a JSON file's options become the window's.
+    // On failure says why and keeps the network shown.
+    BOOL OpenNetwork(const std::string& strPathName);
+    // Writes the network as the name says, CSV or JSON; on failure says so, and the file
+    // that was there stays as it was.
+    BOOL SaveNetwork(const std::string& strPathName);
+    // Asks whether to save a changed network; FALSE when the user cancels or the save fails.
+    BOOL SaveModified();
+    BOOL IsModified() const { return m_bModified ? TRUE : FALSE; }
+    const std::string& GetPathName() const { return m_strPathName; }
+
+protected:
+    static const EventMap kEventMap;
+    const EventMap* GetEventMap() const override { return &kEventMap; }
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    void OnCancel() override;
+    void OnContextMenu(CWnd* pWnd, CPoint point) override;
+
+private:
+    static const std::array<EventEntry, 23> kEventEntries;
+
+    NetworkOptions ReadOptions(std::vector<NetworkError>& errors);
+    void ShowOptions(const NetworkOptionTexts& texts, bool bAll);
+    void ShowOptionText(int nId, const std::optional<std::string>& text);
+    void ShowTable();
+    void Recalculate();
+    void ShowResults();
+    void ShowSummary();
+    void ShowErrors();
+    void SetText(int nId, const std::string& text);
+    int ResultColumn(std::size_t nResult) const;
+    std::optional<std::size_t> SelectedRows(std::size_t& nCount) const;
+
+    void OnOptionChanged();
+    void OnCellChanged();
+    void OnInsertRow();
+    void OnDeleteRow();
+    void OnCopyCells();
+    void OnPasteCells();
+    void OnSchematicClicked();
+    void OnOpen();
+    void OnSave();
+    void OnSaveAs();
+    void OnCopyTable();
+    void OnSaveSchematic();
+
+    NetworkTable m_network;
+    char m_separator;
+    NetworkOptions m_options;
+    NetworkResult m_result;
+    std::string m_strPathName;
+    bool m_bModified = false;
+    // Options the program fills are no changes of the user's.
+    bool m_bShowing = false;
+
+    CComboBox m_comboMedium;
+    CComboBox m_comboMaterial;
+    CComboBox m_comboShape;
+    CComboBox m_comboPipeSeries;
+    CButton m_chkTwoPipe;
+    CTableCtrl m_tableSections;
+    CSvgPicture m_picSchematic;
+};

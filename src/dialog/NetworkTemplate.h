@@ -1,0 +1,6 @@
+#pragma once
+
+#include "platform/DialogTemplate.h"
+
+// The network window "Talvoro – Netz".
+extern const DialogTemplate kNetworkTemplate;
