@@ -10,15 +10,6 @@
 
 namespace
 {
-template <std::size_t N>
-std::optional<int> IndexIgnoringCase(const std::array<std::string_view, N>& names, std::string_view text)
-{
-    for (std::size_t i = 0; i < N; ++i)
-        if (EqualsIgnoringCase(names[i], text))
-            return static_cast<int>(i);
-    return std::nullopt;
-}
-
 DesignInput DesignInputOf(Input input)
 {
     switch (input)

@@ -64,13 +64,7 @@ bool IsTemperature(double value)
     return value <= kHighestTemperature;
 }
 
-struct OptionSlot
-{
-    std::string_view name;
-    std::optional<std::string> NetworkOptionTexts::*text;
-};
-
-constexpr std::array<OptionSlot, 12> kOptionSlots = {{
+constexpr std::array<NetworkOptionSlot, 12> kOptionSlots = {{
     {kOptionMedium, &NetworkOptionTexts::medium},
     {kOptionTemperature, &NetworkOptionTexts::temperature},
     {kOptionMaterial, &NetworkOptionTexts::material},
@@ -167,16 +161,21 @@ void CheckMedium(const NetworkOptions& options, const NetworkOptionTexts& texts,
 }
 } // namespace
 
+std::span<const NetworkOptionSlot> NetworkOptionSlots()
+{
+    return kOptionSlots;
+}
+
 void OverrideOptionTexts(NetworkOptionTexts& texts, const NetworkOptionTexts& over)
 {
-    for (const OptionSlot& slot : kOptionSlots)
+    for (const NetworkOptionSlot& slot : kOptionSlots)
         if (over.*slot.text)
             texts.*slot.text = over.*slot.text;
 }
 
 bool IsOptionGiven(const NetworkOptionTexts& texts, std::string_view name)
 {
-    for (const OptionSlot& slot : kOptionSlots)
+    for (const NetworkOptionSlot& slot : kOptionSlots)
         if (slot.name == name)
             return (texts.*slot.text).has_value();
     return false;

@@ -5,7 +5,9 @@
 #include "physics/PressureGradient.h"
 
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The kind of air duct a network is built of; water networks use a pipe series instead.
@@ -63,6 +65,16 @@ inline constexpr std::string_view kOptionEquipmentPa = "equipment_pa";
 inline constexpr std::string_view kOptionReserve = "reserve";
 inline constexpr std::string_view kOptionTwoPipe = "two_pipe";
 inline constexpr std::string_view kOptionTemperatureDifference = "temperature_difference";
+
+// An option's name and where its text is held.
+struct NetworkOptionSlot
+{
+    std::string_view name;
+    std::optional<std::string> NetworkOptionTexts::*text;
+};
+
+// Every option, in the order of the names above.
+std::span<const NetworkOptionSlot> NetworkOptionSlots();
 
 // Texts given later win: the command line's over the file's.
 void OverrideOptionTexts(NetworkOptionTexts& texts, const NetworkOptionTexts& over);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <optional>
 #include <string_view>
 
 // Names typed by users (columns, media, series) compare without regard to case; only ASCII
@@ -17,4 +20,14 @@ constexpr bool EqualsIgnoringCase(std::string_view a, std::string_view b)
         if (LowerAscii(a[i]) != LowerAscii(b[i]))
             return false;
     return true;
+}
+
+// The position of text among names, case ignored; none where it is none of them.
+template <std::size_t N>
+constexpr std::optional<int> IndexIgnoringCase(const std::array<std::string_view, N>& names, std::string_view text)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (EqualsIgnoringCase(names[i], text))
+            return static_cast<int>(i);
+    return std::nullopt;
 }

@@ -11,15 +11,6 @@ namespace
 constexpr std::array<std::string_view, 4> kSwitchOnTexts = {"1", "true", "yes", "ja"};
 constexpr std::array<std::string_view, 4> kSwitchOffTexts = {"0", "false", "no", "nein"};
 
-template <std::size_t N>
-std::optional<int> IndexIgnoringCase(const std::array<std::string_view, N>& names, std::string_view text)
-{
-    for (std::size_t i = 0; i < N; ++i)
-        if (EqualsIgnoringCase(names[i], text))
-            return static_cast<int>(i);
-    return std::nullopt;
-}
-
 // Spellings accepted besides the list texts, which keep the dialog's own: today's spelling
 // of "Stahl, stark verostet". "Gusseisen" needs none, as "ss" stands for "ß" anyway.
 struct ExtraSpelling

@@ -11,34 +11,15 @@
 #include <emscripten/val.h>
 #include <nlohmann/json.hpp>
 
-#include <array>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace
 {
 using emscripten::val;
-
-using OptionText = std::optional<std::string> NetworkOptionTexts::*;
-
-constexpr std::array<std::pair<std::string_view, OptionText>, 12> kOptionFields = {{
-    {kOptionMedium, &NetworkOptionTexts::medium},
-    {kOptionTemperature, &NetworkOptionTexts::temperature},
-    {kOptionMaterial, &NetworkOptionTexts::material},
-    {kOptionShape, &NetworkOptionTexts::shape},
-    {kOptionPipeSeries, &NetworkOptionTexts::pipeSeries},
-    {kOptionMaxVelocity, &NetworkOptionTexts::maxVelocity},
-    {kOptionMaxGradient, &NetworkOptionTexts::maxGradient},
-    {kOptionSide2, &NetworkOptionTexts::side2},
-    {kOptionEquipmentPa, &NetworkOptionTexts::equipmentPa},
-    {kOptionReserve, &NetworkOptionTexts::reserve},
-    {kOptionTwoPipe, &NetworkOptionTexts::twoPipe},
-    {kOptionTemperatureDifference, &NetworkOptionTexts::temperatureDifference},
-}};
 
 val TextList(const std::vector<std::string>& texts)
 {
@@ -82,7 +63,7 @@ val TableValue(const NetworkTable& network)
 NetworkOptionTexts OptionTextsOf(val options)
 {
     NetworkOptionTexts texts;
-    for (const auto& [name, member] : kOptionFields)
+    for (const auto& [name, member] : NetworkOptionSlots())
     {
         const val text = options[std::string(name)];
         if (text.isString())
@@ -94,7 +75,7 @@ NetworkOptionTexts OptionTextsOf(val options)
 val OptionTextsValue(const NetworkOptionTexts& texts)
 {
     val options = val::object();
-    for (const auto& [name, member] : kOptionFields)
+    for (const auto& [name, member] : NetworkOptionSlots())
         if (texts.*member)
             options.set(std::string(name), *(texts.*member));
     return options;
