@@ -646,6 +646,10 @@ TEST(NetworkWindow, TabReachesEveryControlAndCellsAreReadWithTheirCaptions)
         ASSERT_NE(pCell, nullptr);
         EXPECT_EQ(pCell->text(QAccessible::Name), "4");
         const QList<QAccessibleInterface*> headers = pCell->tableCellInterface()->columnHeaderCells();
+        // Qt makes a new header interface on each call and keeps none of them: handed to its
+        // cache, it is freed with the cache instead of leaking.
+        for (QAccessibleInterface* pHeader : headers)
+            QAccessible::registerAccessibleInterface(pHeader);
         ASSERT_EQ(headers.size(), 1);
         EXPECT_EQ(headers.front()->text(QAccessible::Name), "Länge [m]");
     });
