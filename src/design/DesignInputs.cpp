@@ -10,7 +10,7 @@ namespace
 {
 // Plausible values: a run of up to 100 km, fittings of up to Σζ = 1000, a target gradient of 0.001 to
 // 100 000 Pa/m, a heat output of up to 100 MW carried at a temperature difference of 0.1 to 100 K.
-constexpr std::array<DesignInputSpec, kDesignInputCount> kInputs = {{
+constexpr std::array<DesignInputRule, kDesignInputCount> kInputs = {{
     {"length", "Länge", "m", 0.0, 100000.0, DesignPiece::Run},
     {"zeta", "Σζ", "", 0.0, 1000.0, DesignPiece::Run},
     {"target_gradient", "Ziel-Druckgefälle", "Pa/m", 0.001, 100000.0, DesignPiece::Target},
@@ -24,13 +24,13 @@ constexpr std::string_view kFlowIsAResult =
 constexpr std::string_view kTakenInLitres =
     "Übernommen wird der Volumenstrom in l/s, mit den zwei Nachkommastellen des l/s-Felds.";
 
-std::string RangeText(const DesignInputSpec& spec)
+std::string RangeText(const DesignInputRule& rule)
 {
-    std::string text = ShortestText(spec.dMin) + " bis " + ShortestText(spec.dMax);
-    if (!spec.unit.empty())
+    std::string text = ShortestText(rule.dMin) + " bis " + ShortestText(rule.dMax);
+    if (!rule.unit.empty())
     {
         text += ' ';
-        text += spec.unit;
+        text += rule.unit;
     }
     return text;
 }
@@ -55,7 +55,7 @@ std::optional<double>& ValueOf(DesignRequest& request, DesignInput input)
 
 bool IsHeatInput(DesignInput input)
 {
-    return SpecOf(input).piece == DesignPiece::Heat;
+    return RuleOf(input).piece == DesignPiece::Heat;
 }
 
 // A piece with an unusable input is asked for with none of its inputs, so that it computes nothing.
@@ -64,33 +64,33 @@ void DropPiece(DesignRequest& request, DesignPiece piece)
     for (std::size_t i = 0; i < kDesignInputCount; ++i)
     {
         const auto input = static_cast<DesignInput>(i);
-        if (SpecOf(input).piece == piece)
+        if (RuleOf(input).piece == piece)
             ValueOf(request, input).reset();
     }
 }
 } // namespace
 
-const DesignInputSpec& SpecOf(DesignInput input)
+const DesignInputRule& RuleOf(DesignInput input)
 {
     return kInputs[static_cast<std::size_t>(input)];
 }
 
 std::string NotANumberMessage(DesignInput input)
 {
-    const DesignInputSpec& spec = SpecOf(input);
-    return std::string(spec.name) + ": keine Zahl (" + RangeText(spec) + ")";
+    const DesignInputRule& rule = RuleOf(input);
+    return std::string(rule.name) + ": keine Zahl (" + RangeText(rule) + ")";
 }
 
 std::string OutsideRangeMessage(DesignInput input)
 {
-    const DesignInputSpec& spec = SpecOf(input);
-    return std::string(spec.name) + ": außerhalb von " + RangeText(spec);
+    const DesignInputRule& rule = RuleOf(input);
+    return std::string(rule.name) + ": außerhalb von " + RangeText(rule);
 }
 
 bool IsWithinRange(DesignInput input, double dValue)
 {
-    const DesignInputSpec& spec = SpecOf(input);
-    return dValue >= spec.dMin && dValue <= spec.dMax;
+    const DesignInputRule& rule = RuleOf(input);
+    return dValue >= rule.dMin && dValue <= rule.dMax;
 }
 
 DesignInputReading ReadDesignInput(DesignInput input, std::string_view text)

@@ -24,7 +24,7 @@ enum class DesignInput
 inline constexpr std::size_t kDesignInputCount = 5;
 
 // What an input is called and the values that make sense for it, in the unit it is read in.
-struct DesignInputSpec
+struct DesignInputRule
 {
     std::string_view key;  // talvoro-calc's column, the page's element id
     std::string_view name; // its German name in a message
@@ -34,7 +34,7 @@ struct DesignInputSpec
     DesignPiece piece; // the figures that need it
 };
 
-const DesignInputSpec& SpecOf(DesignInput input);
+const DesignInputRule& RuleOf(DesignInput input);
 
 // "Länge: keine Zahl (0 bis 100000 m)" or "Länge: außerhalb von 0 bis 100000 m".
 std::string NotANumberMessage(DesignInput input);

@@ -123,7 +123,7 @@ void AddLines(TemplateBuilder& builder, DesignPiece piece)
 void AddInputs(TemplateBuilder& builder, DesignPiece piece)
 {
     for (std::size_t i = 0; i < kDesignInputCount; ++i)
-        if (SpecOf(static_cast<DesignInput>(i)).piece == piece)
+        if (RuleOf(static_cast<DesignInput>(i)).piece == piece)
             builder.Input(i);
 }
 

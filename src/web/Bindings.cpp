@@ -85,7 +85,7 @@ struct DesignInputsByName
     explicit DesignInputsByName(val inputs)
     {
         for (std::size_t i = 0; i < kDesignInputCount; ++i)
-            strings[i] = Text(inputs, std::string(SpecOf(static_cast<DesignInput>(i)).key));
+            strings[i] = Text(inputs, std::string(RuleOf(static_cast<DesignInput>(i)).key));
     }
 
     DesignInputTexts Views() const
@@ -138,7 +138,7 @@ val DesignTexts(const CSizingPage& page, val inputs)
         pieces.call<void>("push", PieceEntry(form, design, static_cast<DesignPiece>(index)));
     val messages = val::object();
     for (std::size_t i = 0; i < kDesignInputCount; ++i)
-        messages.set(std::string(SpecOf(static_cast<DesignInput>(i)).key), form.messages[i]);
+        messages.set(std::string(RuleOf(static_cast<DesignInput>(i)).key), form.messages[i]);
     val result = val::object();
     result.set("pieces", pieces);
     result.set("messages", messages);

@@ -51,7 +51,7 @@ void AppendInputs(std::string& out, const DesignView& view, const DesignForm& fo
 {
     for (std::size_t i = 0; i < kDesignInputCount; ++i)
     {
-        if (SpecOf(static_cast<DesignInput>(i)).piece != piece)
+        if (RuleOf(static_cast<DesignInput>(i)).piece != piece)
             continue;
         std::string text(TrimBlanks(view.inputs[i]));
         if (!form.messages[i].empty())
