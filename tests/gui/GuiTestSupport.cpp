@@ -16,6 +16,22 @@
 namespace
 {
 constexpr int kPollMilliseconds = 20;
+constexpr int kMostNestedBoxes = 8;
+
+// A box left open by a failing test runs a loop of its own that would outlive the dialog's.
+void CloseBoxesAbove(const QWidget* pDialog)
+{
+    for (int n = 0; n < kMostNestedBoxes; ++n)
+    {
+        QWidget* pModal = QApplication::activeModalWidget();
+        if (pModal == nullptr || pModal == pDialog)
+            return;
+        if (auto* pBox = qobject_cast<QDialog*>(pModal))
+            pBox->reject();
+        else
+            pModal->close();
+    }
+}
 } // namespace
 
 void PrintTo(const QString& text, std::ostream* pOut)
@@ -29,6 +45,7 @@ int RunModal(CDialog& dlg, const std::function<void(QDialog&)>& body, int nSafet
     safety.setSingleShot(true);
     QObject::connect(&safety, &QTimer::timeout, [&dlg] {
         ADD_FAILURE() << "the dialog was still open after the safety time";
+        CloseBoxesAbove(WidgetOf(dlg.GetSafeHwnd()));
         dlg.EndDialog(kLeftOpen);
     });
     QTimer::singleShot(0, [&] {

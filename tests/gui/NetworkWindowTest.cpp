@@ -210,9 +210,18 @@ public:
             auto* pDialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (pDialog == nullptr || !pDialog->isVisible())
                 return;
+            // selectFile() leaves a focused name edit alone and a file the dialog found selected,
+            // so the name goes where a user types it, which drops that selection.
+            auto* pName = pDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (pName == nullptr)
+                return;
+            pName->setFocus(Qt::OtherFocusReason);
+            pName->clear();
+            pName->setText(m_path);
+            if (pDialog->selectedFiles() != QStringList{m_path})
+                return;
             m_timer.stop();
             m_bSeen = true;
-            pDialog->selectFile(m_path);
             static_cast<QDialog*>(pDialog)->accept();
         });
         m_timer.start(kPollMilliseconds);
