@@ -3,24 +3,24 @@
 #include "network/NetworkInput.h"
 #include "network/NetworkTexts.h"
 #include "numtext/Blanks.h"
-#include "numtext/ShortestText.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace
 {
-// The drawing's grid, in px: one column per depth of the tree, one row per outlet.
-constexpr double kMargin = 24.0;
-constexpr double kHeadHeight = 24.0; // the line with the critical path and the fan or pump pressure
-constexpr double kColumnWidth = 200.0;
-constexpr double kRowHeight = 64.0;
-constexpr double kOutletTextWidth = 160.0;
-constexpr double kLabelAbove = 6.0;
-constexpr double kLabelBelow = 16.0;
-constexpr double kOutletBelow = 32.0;
-constexpr double kLabelIndent = 8.0;
-constexpr double kOutletRadius = 4.0;
+// The drawing's grid, in whole px: one column per depth of the tree, one row per outlet.
+constexpr std::size_t kMargin = 24;
+constexpr std::size_t kHeadHeight = 24; // the line with the critical path and the fan or pump pressure
+constexpr std::size_t kColumnWidth = 200;
+constexpr std::size_t kRowHeight = 64;
+constexpr std::size_t kOutletTextWidth = 160;
+constexpr std::size_t kLabelAbove = 6;
+constexpr std::size_t kLabelBelow = 16;
+constexpr std::size_t kOutletBelow = 32;
+constexpr std::size_t kLabelIndent = 8;
+constexpr std::size_t kOutletRadius = 4;
 constexpr std::string_view kFont = "DejaVu Sans, Verdana, sans-serif";
 constexpr std::string_view kLineColour = "#3b5b7a";
 constexpr std::string_view kCriticalColour = "#c0392b";
@@ -58,9 +58,15 @@ std::string XmlText(std::string_view text)
     return out;
 }
 
-std::string Px(double value)
+std::string Px(std::size_t value)
 {
-    return ShortestText(value);
+    return std::to_string(value);
+}
+
+// The middle of a row, where its section's line runs.
+std::size_t RowMiddle(std::size_t slot)
+{
+    return kMargin + kHeadHeight + slot * kRowHeight + kRowHeight / 2;
 }
 
 // Where each section is drawn: the column of its depth and the row of its first outlet, from a
@@ -117,9 +123,9 @@ Placement PlaceSections(const NetworkResult& result)
 void AppendSection(std::string& out, std::string_view id, const SectionFigures& figures, const SectionTextRow& texts,
                    const Placement& placement, std::size_t row)
 {
-    const double x1 = kMargin + static_cast<double>(placement.depth[row]) * kColumnWidth;
-    const double x2 = x1 + kColumnWidth;
-    const double y = kMargin + kHeadHeight + (static_cast<double>(placement.slot[row]) + 0.5) * kRowHeight;
+    const std::size_t x1 = kMargin + placement.depth[row] * kColumnWidth;
+    const std::size_t x2 = x1 + kColumnWidth;
+    const std::size_t y = RowMiddle(placement.slot[row]);
     const std::string_view colour = figures.bCritical ? kCriticalColour : kLineColour;
     const std::string_view width = figures.bCritical ? kCriticalLineWidth : kLineWidth;
 
@@ -130,8 +136,7 @@ void AppendSection(std::string& out, std::string_view id, const SectionFigures& 
     out += "<title>" + XmlText(id) + "</title>\n";
     if (figures.parentRow)
     {
-        const double yParent =
-            kMargin + kHeadHeight + (static_cast<double>(placement.slot[*figures.parentRow]) + 0.5) * kRowHeight;
+        const std::size_t yParent = RowMiddle(placement.slot[*figures.parentRow]);
         out += "<line x1=\"" + Px(x1) + "\" y1=\"" + Px(yParent) + "\" x2=\"" + Px(x1) + "\" y2=\"" + Px(y) +
                "\" stroke=\"" + std::string(colour) + "\" stroke-width=\"" + std::string(width) + "\"/>\n";
     }
@@ -170,8 +175,8 @@ void AppendHead(std::string& out, const NetworkResult& result, const NetworkOpti
 std::string NetworkSvg(const NetworkTable& table, const NetworkResult& result, const NetworkOptions& options)
 {
     const Placement placement = PlaceSections(result);
-    const double width = 2.0 * kMargin + static_cast<double>(placement.nMaxDepth + 1) * kColumnWidth + kOutletTextWidth;
-    const double height = 2.0 * kMargin + kHeadHeight + static_cast<double>(std::max<std::size_t>(placement.nSlots, 1)) * kRowHeight;
+    const std::size_t width = 2 * kMargin + (placement.nMaxDepth + 1) * kColumnWidth + kOutletTextWidth;
+    const std::size_t height = 2 * kMargin + kHeadHeight + std::max<std::size_t>(placement.nSlots, 1) * kRowHeight;
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                       "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
                       Px(width) + "\" height=\"" + Px(height) + "\" viewBox=\"0 0 " + Px(width) + " " + Px(height) +
