@@ -60,6 +60,28 @@ function isBlank(text) {
   return text.trim() === "";
 }
 
+// The schematic's text in pieces: up to the end of its <svg> tag, then what comes before the
+// first section, then each section's group, which the library writes on lines of its own.
+const SECTION_START = "\n<g data-section=";
+const GROUP_END = "</g>";
+
+function schematicParts(svg) {
+  const frameEnd = svg.indexOf(">", svg.indexOf("<svg")) + 1;
+  const pieces = svg.slice(frameEnd).split(SECTION_START);
+  const groups = pieces.slice(1).map((piece) => SECTION_START + piece);
+  if (groups.length > 0) {
+    const last = groups.length - 1;
+    groups[last] = groups[last].slice(0, groups[last].lastIndexOf(GROUP_END) + GROUP_END.length);
+  }
+  return {frame: svg.slice(0, frameEnd), heading: pieces[0], groups};
+}
+
+function setText(element, text) {
+  if (element.textContent !== text) {
+    element.textContent = text;
+  }
+}
+
 function saveText(text, fileName, type) {
   const link = document.createElement("a");
   link.href = URL.createObjectURL(new Blob([text], {type}));
@@ -261,7 +283,7 @@ class NetworkPageView {
     this.showErrors(result.errorLines, result.errors);
     this.showFigures(result);
     this.showSummary(result.summary);
-    this.showSchematic(result.svg);
+    this.showSchematic(this.page.svg());
     this.enableExports(result.rows.length > 0);
     this.store(table);
   }
@@ -269,11 +291,11 @@ class NetworkPageView {
   // The error lines as talvoro-calc lists them; every error marks its row and cell, or its option.
   showErrors(lines, errors) {
     this.showErrorLines(lines);
-    for (const row of this.body.rows) {
+    for (const row of this.body.querySelectorAll("tr.error")) {
       row.classList.remove("error");
-      for (const input of row.querySelectorAll("input[aria-invalid]")) {
-        input.removeAttribute("aria-invalid");
-      }
+    }
+    for (const input of this.body.querySelectorAll("input[aria-invalid]")) {
+      input.removeAttribute("aria-invalid");
     }
     for (const name of OPTION_NAMES) {
       byId(optionId(name)).removeAttribute("aria-invalid");
@@ -304,20 +326,27 @@ class NetworkPageView {
     }));
   }
 
+  // Only what changed is written: each cell written anew would be laid out anew.
   showFigures(result) {
+    // A row's cells: its mark, one field per column, then the figures in their order.
+    const idCell = 1 + this.columns.indexOf("id");
+    const firstFigure = 1 + this.columns.length;
     [...this.body.rows].forEach((row, index) => {
       const figures = result.rows[index];
-      row.dataset.section = row.querySelector("input[name='id']").value;
+      const id = row.cells[idCell].firstChild.value;
+      if (row.dataset.section !== id) {
+        row.dataset.section = id;
+      }
       const critical = Boolean(figures) && figures.critical === CRITICAL;
       row.classList.toggle("critical", critical);
-      row.cells[0].textContent = critical ? CRITICAL_MARK : "";
-      row.cells[0].title = critical ? CRITICAL_TEXT : "";
-      for (const cell of row.querySelectorAll("td[data-out]")) {
-        const text = figures ? figures[cell.dataset.out] : "";
-        if (cell.textContent !== text) {
-          cell.textContent = text;
-        }
+      setText(row.cells[0], critical ? CRITICAL_MARK : "");
+      const title = critical ? CRITICAL_TEXT : "";
+      if (row.cells[0].title !== title) {
+        row.cells[0].title = title;
       }
+      OUTPUT_COLUMNS.forEach(([name], column) => {
+        setText(row.cells[firstFigure + column], figures ? figures[name] : "");
+      });
     });
   }
 
@@ -334,12 +363,38 @@ class NetworkPageView {
     byId("network-summary").replaceChildren(...lines);
   }
 
+  // A schematic of the same sections changes in place where its text changed: parsing and laying
+  // out a large one anew would take most of the time an edit may take.
   showSchematic(svg) {
     const schematic = byId("network-schematic");
-    schematic.innerHTML = svg;
-    for (const section of schematic.querySelectorAll("g[data-section]")) {
-      section.setAttribute("tabindex", "0");
+    const parts = schematicParts(svg);
+    const shown = this.schematicParts;
+    this.schematicParts = parts;
+    const root = schematic.querySelector("svg");
+    if (!shown || !root || shown.frame !== parts.frame || shown.groups.length !== parts.groups.length ||
+        parts.groups.length === 0) {
+      schematic.innerHTML = svg;
+      for (const section of schematic.querySelectorAll("g[data-section]")) {
+        section.setAttribute("tabindex", "0");
+      }
+      return;
     }
+    const range = document.createRange();
+    range.selectNodeContents(root);
+    const groups = root.querySelectorAll(":scope > g[data-section]");
+    if (parts.heading !== shown.heading) {
+      while (root.firstChild !== groups[0]) {
+        root.firstChild.remove();
+      }
+      root.insertBefore(range.createContextualFragment(parts.heading), groups[0]);
+    }
+    parts.groups.forEach((text, index) => {
+      if (text !== shown.groups[index]) {
+        const section = range.createContextualFragment(text).firstElementChild;
+        section.setAttribute("tabindex", "0");
+        groups[index].replaceWith(section);
+      }
+    });
   }
 
   // Hovering or focusing a section in the schematic marks its row, and a row its section.

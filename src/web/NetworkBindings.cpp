@@ -106,8 +106,9 @@ nlohmann::json ErrorsJson(const std::vector<NetworkError>& errors)
     return list;
 }
 
-// {"rows": [{outputs by name}], "summary": [{key, caption, text}], "svg", "errorLines", "errors"}
-// as one JSON text, for the same reason as the table.
+// {"rows": [{outputs by name}], "summary": [{key, caption, text}], "errorLines", "errors"} as one
+// JSON text, for the same reason as the table. The schematic crosses as text of its own: escaped
+// into the JSON text and read out again it would cost more than the figures.
 std::string FiguresJson(const NetworkPageFigures& figures)
 {
     nlohmann::json summary = nlohmann::json::array();
@@ -115,7 +116,6 @@ std::string FiguresJson(const NetworkPageFigures& figures)
         summary.push_back({{"key", line.key}, {"caption", line.caption}, {"text", line.text}});
     const nlohmann::json result = {{"rows", figures.rows},
                                    {"summary", summary},
-                                   {"svg", figures.strSvg},
                                    {"errorLines", figures.errorLines},
                                    {"errors", ErrorsJson(figures.errors)}};
     return result.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
