@@ -15,6 +15,7 @@ import shutil
 import subprocess
 import tempfile
 import unittest
+import xml.etree.ElementTree as ElementTree
 
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
@@ -81,6 +82,18 @@ def calc_csv_rows(path, options):
 
 def calc_json(path, options):
     return json.loads(run_calc(["--network", path, "--json"] + options).stdout)
+
+
+def svg_elements(path, options):
+    """talvoro-calc --svg's picture as NetworkPageTest.schematic_elements lists the page's."""
+    with tempfile.TemporaryDirectory() as folder:
+        svg_path = os.path.join(folder, "netz.svg")
+        run_calc(["--network", path, "--svg", svg_path] + options)
+        root = ElementTree.parse(svg_path).getroot()
+    namespace = "{http://www.w3.org/2000/svg}"
+    return [[element.tag.removeprefix(namespace), dict(element.attrib),
+             ((element.text or "") + "".join(child.tail or "" for child in element)).strip()]
+            for element in root.iter()]
 
 
 def tree_network(count):
@@ -191,6 +204,15 @@ class NetworkPageTest(unittest.TestCase):
     def errors(self):
         return [item.text for item in self.driver.find_elements(By.CSS_SELECTOR, "#network-errors li")]
 
+    def schematic_elements(self):
+        """Every element of the schematic in document order: its name, attributes and own text; without
+        the namespace, which the parser keeps as an attribute, and the tab stops the page adds."""
+        return self.driver.execute_script(
+            "return [...document.querySelectorAll('#network-schematic svg, #network-schematic svg *')].map(e => ["
+            "e.localName, Object.fromEntries([...e.attributes].filter(a => !['tabindex', 'xmlns'].includes(a.name))"
+            ".map(a => [a.name, a.value])), [...e.childNodes].filter(n => n.nodeType === Node.TEXT_NODE)"
+            ".map(n => n.data).join('').trim()])")
+
     def schematic_sections(self):
         return self.driver.execute_script(
             "return [...document.querySelectorAll('#network-schematic g[data-section]')]"
@@ -217,7 +239,7 @@ class NetworkPageTest(unittest.TestCase):
             self.assertEqual(row, {name: line["out_" + name] for name in OUTPUTS}, "row %d" % index)
         document = calc_json(path, options)
         self.assertEqual(self.critical_rows(), [section["id"] for section in document["sections"] if section["critical"]])
-        self.assertEqual([section for section, _ in self.schematic_sections()], [s["id"] for s in document["sections"]])
+        self.assertEqual(self.schematic_elements(), svg_elements(path, options))
         report = run_calc(["--network", path] + options).stdout.splitlines()
         summary = self.summary()
         self.assertEqual([key for key, _, _ in summary], SUMMARY_KEYS)
