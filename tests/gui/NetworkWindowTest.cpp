@@ -137,6 +137,21 @@ QDialog* OpenExample(const QString& path)
     return pNetwork;
 }
 
+// The dialog running with the example network open in its window, from a file in a folder of
+// its own.
+void WithExampleOpen(
+    const std::function<void(CNetworkDlg&, QDialog&, const QTemporaryDir&, const QString&)>& body)
+{
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir, "netz.csv", kNetworkCsv);
+    CSizingDlg dlg;
+    RunModal(dlg, [&](QDialog&) {
+        QDialog* pNetwork = OpenExample(path);
+        ASSERT_NE(pNetwork, nullptr);
+        body(NetworkOf(*pNetwork), *pNetwork, dir, path);
+    });
+}
+
 void ClearEdit(CWnd& dlg, int nId)
 {
     QLineEdit* pEdit = Edit(dlg, nId);
@@ -297,13 +312,7 @@ TEST(NetworkWindow, F3AndTheMenuOpenItAndEscapeHidesItAloneKeepingItsNetwork)
 
 TEST(NetworkWindow, ShowsEveryFigureAndTheSummaryAsTheLibraryWritesThem)
 {
-    QTemporaryDir dir;
-    const QString path = WriteFile(dir, "netz.csv", kNetworkCsv);
-    CSizingDlg dlg;
-    RunModal(dlg, [&](QDialog&) {
-        QDialog* pNetwork = OpenExample(path);
-        ASSERT_NE(pNetwork, nullptr);
-        CNetworkDlg& network = NetworkOf(*pNetwork);
+    WithExampleOpen([&](CNetworkDlg& network, QDialog&, const QTemporaryDir&, const QString&) {
         ExpectFigures(network, Expected(kNetworkCsv), kInputColumns);
         EXPECT_EQ(TextOf(network, IDC_NETWORK_ERRORS), "");
         EXPECT_EQ(Table(network)->horizontalHeaderItem(2)->text(), "Länge [m]");
@@ -313,13 +322,7 @@ TEST(NetworkWindow, ShowsEveryFigureAndTheSummaryAsTheLibraryWritesThem)
 
 TEST(NetworkWindow, EditingACellRecalculatesAndAnErrorShowsAtItsCell)
 {
-    QTemporaryDir dir;
-    const QString path = WriteFile(dir, "netz.csv", kNetworkCsv);
-    CSizingDlg dlg;
-    RunModal(dlg, [&](QDialog&) {
-        QDialog* pNetwork = OpenExample(path);
-        ASSERT_NE(pNetwork, nullptr);
-        CNetworkDlg& network = NetworkOf(*pNetwork);
+    WithExampleOpen([&](CNetworkDlg& network, QDialog&, const QTemporaryDir&, const QString&) {
         QTableWidget& table = *Table(network);
 
         // A2's grille from 25 to 90 Pa moves the critical path into branch A.
@@ -349,13 +352,7 @@ TEST(NetworkWindow, EditingACellRecalculatesAndAnErrorShowsAtItsCell)
 
 TEST(NetworkWindow, PastesASpreadsheetBlockAddingRowsAndCopiesSelectedCells)
 {
-    QTemporaryDir dir;
-    const QString path = WriteFile(dir, "netz.csv", kNetworkCsv);
-    CSizingDlg dlg;
-    RunModal(dlg, [&](QDialog&) {
-        QDialog* pNetwork = OpenExample(path);
-        ASSERT_NE(pNetwork, nullptr);
-        CNetworkDlg& network = NetworkOf(*pNetwork);
+    WithExampleOpen([&](CNetworkDlg& network, QDialog&, const QTemporaryDir&, const QString&) {
         QTableWidget& table = *Table(network);
 
         // Over B2 and one row beyond: B2 is replaced, B3 is added.
@@ -389,13 +386,7 @@ TEST(NetworkWindow, PastesASpreadsheetBlockAddingRowsAndCopiesSelectedCells)
 
 TEST(NetworkWindow, InsertAndDeleteRowsByKeyAndMenu)
 {
-    QTemporaryDir dir;
-    const QString path = WriteFile(dir, "netz.csv", kNetworkCsv);
-    CSizingDlg dlg;
-    RunModal(dlg, [&](QDialog&) {
-        QDialog* pNetwork = OpenExample(path);
-        ASSERT_NE(pNetwork, nullptr);
-        CNetworkDlg& network = NetworkOf(*pNetwork);
+    WithExampleOpen([&](CNetworkDlg& network, QDialog& window, const QTemporaryDir&, const QString&) {
         QTableWidget& table = *Table(network);
 
         // An empty row below A1 is a section without an id: an error, so no figures.
@@ -416,8 +407,8 @@ TEST(NetworkWindow, InsertAndDeleteRowsByKeyAndMenu)
         ClickCell(table, 5, 0);
         {
             MenuChooser chooser(1);
-            QTest::mouseClick(pNetwork->windowHandle(), Qt::RightButton, {},
-                              table.viewport()->mapTo(pNetwork, table.visualItemRect(table.item(5, 0)).center()));
+            QTest::mouseClick(window.windowHandle(), Qt::RightButton, {},
+                              table.viewport()->mapTo(&window, table.visualItemRect(table.item(5, 0)).center()));
             EXPECT_EQ(chooser.Entries(), QStringList({"Zeile einfügen\tEinfg", "Zeile löschen\tEntf", "Kopieren\tStrg+C",
                                                       "Einfügen\tStrg+V"}));
         }
@@ -432,13 +423,7 @@ TEST(NetworkWindow, InsertAndDeleteRowsByKeyAndMenu)
 // again the same bytes.
 TEST(NetworkWindow, SavesAndReopensTheSameNetworkByteForByte)
 {
-    QTemporaryDir dir;
-    const QString path = WriteFile(dir, "netz.csv", kNetworkCsv);
-    CSizingDlg dlg;
-    RunModal(dlg, [&](QDialog&) {
-        QDialog* pNetwork = OpenExample(path);
-        ASSERT_NE(pNetwork, nullptr);
-        CNetworkDlg& network = NetworkOf(*pNetwork);
+    WithExampleOpen([&](CNetworkDlg& network, QDialog&, const QTemporaryDir& dir, const QString&) {
 
         for (const QString& name : {QStringLiteral("kopie.csv"), QStringLiteral("kopie.json")})
         {
@@ -492,13 +477,7 @@ TEST(NetworkWindow, SavesAndReopensTheSameNetworkByteForByte)
 
 TEST(NetworkWindow, AFailedSaveLeavesTheOldFileAndSaysSo)
 {
-    QTemporaryDir dir;
-    const QString path = WriteFile(dir, "netz.csv", kNetworkCsv);
-    CSizingDlg dlg;
-    RunModal(dlg, [&](QDialog&) {
-        QDialog* pNetwork = OpenExample(path);
-        ASSERT_NE(pNetwork, nullptr);
-        CNetworkDlg& network = NetworkOf(*pNetwork);
+    WithExampleOpen([&](CNetworkDlg& network, QDialog&, const QTemporaryDir& dir, const QString& path) {
         TypeIntoCell(*Table(network), 0, 2, "80");
         ASSERT_EQ(network.IsModified(), TRUE);
 
@@ -520,13 +499,7 @@ TEST(NetworkWindow, ASaveIntoADirectoryThatCannotBeWrittenLeavesTheOldFile)
 {
     if (geteuid() == 0)
         GTEST_SKIP() << "root writes into any directory";
-    QTemporaryDir dir;
-    const QString path = WriteFile(dir, "netz.csv", kNetworkCsv);
-    CSizingDlg dlg;
-    RunModal(dlg, [&](QDialog&) {
-        QDialog* pNetwork = OpenExample(path);
-        ASSERT_NE(pNetwork, nullptr);
-        CNetworkDlg& network = NetworkOf(*pNetwork);
+    WithExampleOpen([&](CNetworkDlg& network, QDialog&, const QTemporaryDir& dir, const QString& path) {
         TypeIntoCell(*Table(network), 0, 2, "80");
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
         MessageBoxCloser closer;
@@ -539,13 +512,7 @@ TEST(NetworkWindow, ASaveIntoADirectoryThatCannotBeWrittenLeavesTheOldFile)
 
 TEST(NetworkWindow, TheSchematicHasOneItemPerSectionAndAClickSelectsItsRow)
 {
-    QTemporaryDir dir;
-    const QString path = WriteFile(dir, "netz.csv", kNetworkCsv);
-    CSizingDlg dlg;
-    RunModal(dlg, [&](QDialog&) {
-        QDialog* pNetwork = OpenExample(path);
-        ASSERT_NE(pNetwork, nullptr);
-        CNetworkDlg& network = NetworkOf(*pNetwork);
+    WithExampleOpen([&](CNetworkDlg& network, QDialog&, const QTemporaryDir&, const QString&) {
         auto* pSchematic = dynamic_cast<CSvgPicture*>(network.GetDlgItem(IDC_NETWORK_SCHEMATIC));
         ASSERT_NE(pSchematic, nullptr);
         EXPECT_EQ(pSchematic->GetItemKeys(), std::vector<std::string>({"Z", "A", "B", "A1", "A2", "B1", "B2"}));
@@ -622,13 +589,7 @@ TEST(NetworkWindow, StartsOpenOnTheFileOfTheCommandLine)
 
 TEST(NetworkWindow, TabReachesEveryControlAndCellsAreReadWithTheirCaptions)
 {
-    QTemporaryDir dir;
-    const QString path = WriteFile(dir, "netz.csv", kNetworkCsv);
-    CSizingDlg dlg;
-    RunModal(dlg, [&](QDialog&) {
-        QDialog* pNetwork = OpenExample(path);
-        ASSERT_NE(pNetwork, nullptr);
-        CNetworkDlg& network = NetworkOf(*pNetwork);
+    WithExampleOpen([&](CNetworkDlg& network, QDialog&, const QTemporaryDir&, const QString&) {
         std::set<QWidget*> reached;
         for (int i = 0; i < 400; ++i)
         {
@@ -666,23 +627,17 @@ TEST(NetworkWindow, TabReachesEveryControlAndCellsAreReadWithTheirCaptions)
 
 TEST(NetworkWindow, EscapeInACellEndsOnlyTheEditAndTheSchematicRefusesWhatIsNotSvg)
 {
-    QTemporaryDir dir;
-    const QString path = WriteFile(dir, "netz.csv", kNetworkCsv);
-    CSizingDlg dlg;
-    RunModal(dlg, [&](QDialog&) {
-        QDialog* pNetwork = OpenExample(path);
-        ASSERT_NE(pNetwork, nullptr);
-        CNetworkDlg& network = NetworkOf(*pNetwork);
+    WithExampleOpen([&](CNetworkDlg& network, QDialog& window, const QTemporaryDir&, const QString&) {
         QTableWidget& table = *Table(network);
         ClickCell(table, 2, 2);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_9);
         ASSERT_NE(QApplication::focusWidget(), &table);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        EXPECT_TRUE(pNetwork->isVisible());
+        EXPECT_TRUE(window.isVisible());
         EXPECT_EQ(Cell(table, 2, 2), "12");
         EXPECT_EQ(QApplication::focusWidget(), &table);
         QTest::keyClick(&table, Qt::Key_Escape);
-        EXPECT_FALSE(pNetwork->isVisible());
+        EXPECT_FALSE(window.isVisible());
 
         auto* pSchematic = dynamic_cast<CSvgPicture*>(network.GetDlgItem(IDC_NETWORK_SCHEMATIC));
         ASSERT_NE(pSchematic, nullptr);
