@@ -12,7 +12,6 @@
 #include "network/NetworkSvg.h"
 #include "network/NetworkTexts.h"
 #include "formats/Separator.h"
-#include "numtext/AsciiCase.h"
 #include "physics/WallMaterials.h"
 #include "sizing/ExactFieldText.h"
 #include "platform/Clipboard.h"
@@ -40,7 +39,6 @@ constexpr std::string_view kNetworkFilter =
     "Netze (*.csv;*.json)|*.csv;*.json|CSV-Dateien (*.csv)|*.csv|JSON-Dateien (*.json)|*.json||";
 constexpr std::string_view kSchematicFilter = "SVG-Bilder (*.svg)|*.svg||";
 constexpr std::string_view kCsvExtension = "csv";
-constexpr std::string_view kJsonExtension = ".json";
 constexpr std::string_view kSvgExtension = "svg";
 // The attribute that names a section's element in the schematic.
 constexpr std::string_view kSectionAttribute = "data-section";
@@ -59,12 +57,6 @@ constexpr std::pair<int, std::optional<std::string> NetworkOptionTexts::*> kOpti
     {IDC_NETWORK_RESERVE, &NetworkOptionTexts::reserve},
     {IDC_NETWORK_TEMPERATURE_DIFFERENCE, &NetworkOptionTexts::temperatureDifference},
 };
-
-bool IsJsonName(std::string_view name)
-{
-    return name.size() >= kJsonExtension.size() &&
-           EqualsIgnoringCase(name.substr(name.size() - kJsonExtension.size()), kJsonExtension);
-}
 
 std::string Quoted(const std::string& text)
 {
@@ -167,7 +159,7 @@ BOOL CNetworkDlg::OpenNetwork(const std::string& strPathName)
     if (GetSafeHwnd() != nullptr)
     {
         // A JSON network brings all its options; a CSV one is computed with the window's.
-        ShowOptions(reading.options, IsJsonName(strPathName));
+        ShowOptions(reading.options, IsJsonFileName(strPathName));
         ShowTable();
         Recalculate();
     }
@@ -178,7 +170,7 @@ BOOL CNetworkDlg::OpenNetwork(const std::string& strPathName)
 BOOL CNetworkDlg::SaveNetwork(const std::string& strPathName)
 {
     std::string bytes;
-    const bool bJson = IsJsonName(strPathName);
+    const bool bJson = IsJsonFileName(strPathName);
     // The JSON document holds the figures beside the cells; without figures it would lose the sections.
     if (bJson && !m_result.errors.empty())
     {

@@ -179,11 +179,15 @@ NetworkReading ReadNetworkJson(std::string_view text)
     return reading;
 }
 
+bool IsJsonFileName(std::string_view fileName)
+{
+    return fileName.size() >= kJsonExtension.size() &&
+           EqualsIgnoringCase(fileName.substr(fileName.size() - kJsonExtension.size()), kJsonExtension);
+}
+
 NetworkReading ReadNetworkFile(std::string_view fileName, std::istream& input, std::optional<char> separator)
 {
-    const bool jsonName = fileName.size() >= kJsonExtension.size() &&
-                          EqualsIgnoringCase(fileName.substr(fileName.size() - kJsonExtension.size()), kJsonExtension);
-    if (!jsonName && input.peek() != '{')
+    if (!IsJsonFileName(fileName) && input.peek() != '{')
         return ReadNetworkCsv(input, separator);
     const std::string text(std::istreambuf_iterator<char>(input), {});
     if (input.bad())

@@ -26,6 +26,8 @@ NetworkReading ReadNetworkCsv(std::istream& input, std::optional<char> separator
 // writes it, is read from that object.
 NetworkReading ReadNetworkJson(std::string_view text);
 
-// JSON for a name ending in ".json" (case ignored) or, for any other name, when the first byte is
-// '{'; else CSV.
+// A name ending in ".json", case ignored: the name of a network file in JSON.
+bool IsJsonFileName(std::string_view fileName);
+
+// JSON for a JSON file name or, for any other name, when the first byte is '{'; else CSV.
 NetworkReading ReadNetworkFile(std::string_view fileName, std::istream& input, std::optional<char> separator);
