@@ -43,25 +43,33 @@ std::string Text(val texts, const std::string& name)
     return text.as<std::string>();
 }
 
-// The seven field texts by name from a JavaScript object; SizingFieldTexts views them.
-struct FieldTextsByName
+// Texts by name from a JavaScript object, kept while the views that the library reads point
+// into them: the seven fields, or the design inputs.
+template <std::size_t N>
+struct TextsByName
 {
-    explicit FieldTextsByName(val texts)
+    template <typename KeyOf>
+    TextsByName(val texts, KeyOf keyOf)
     {
-        for (std::size_t i = 0; i < kSizingFieldCount; ++i)
-            strings[i] = Text(texts, std::string(kSizingFieldKeys[i]));
+        for (std::size_t i = 0; i < N; ++i)
+            strings[i] = Text(texts, std::string(keyOf(i)));
     }
 
-    SizingFieldTexts Views() const
+    std::array<std::string_view, N> Views() const
     {
-        SizingFieldTexts views;
-        for (std::size_t i = 0; i < kSizingFieldCount; ++i)
+        std::array<std::string_view, N> views;
+        for (std::size_t i = 0; i < N; ++i)
             views[i] = strings[i];
         return views;
     }
 
-    std::array<std::string, kSizingFieldCount> strings;
+    std::array<std::string, N> strings;
 };
+
+TextsByName<kSizingFieldCount> FieldTextsByName(val texts)
+{
+    return {texts, [](std::size_t i) { return kSizingFieldKeys[i]; }};
+}
 
 void SetMode(CSizingPage& page, int nMode)
 {
@@ -79,25 +87,10 @@ val Recalculate(CSizingPage& page, val texts)
 // The pieces of the design section by talvoro-calc's JSON names, in the order of DesignPiece.
 constexpr std::array<const char*, kDesignPieceCount> kPieceNames = {"details", "standard", "target", "run", "heat"};
 
-// The texts of the design inputs by name, as the page's section holds them; DesignInputTexts views them.
-struct DesignInputsByName
+TextsByName<kDesignInputCount> DesignInputsByName(val inputs)
 {
-    explicit DesignInputsByName(val inputs)
-    {
-        for (std::size_t i = 0; i < kDesignInputCount; ++i)
-            strings[i] = Text(inputs, std::string(RuleOf(static_cast<DesignInput>(i)).key));
-    }
-
-    DesignInputTexts Views() const
-    {
-        DesignInputTexts views;
-        for (std::size_t i = 0; i < kDesignInputCount; ++i)
-            views[i] = strings[i];
-        return views;
-    }
-
-    std::array<std::string, kDesignInputCount> strings;
-};
+    return {inputs, [](std::size_t i) { return RuleOf(static_cast<DesignInput>(i)).key; }};
+}
 
 val PieceEntry(const DesignForm& form, const DesignResult& design, DesignPiece piece)
 {
@@ -130,7 +123,7 @@ val PieceEntry(const DesignForm& form, const DesignResult& design, DesignPiece p
 val DesignTexts(const CSizingPage& page, val inputs)
 {
     const CSizingRecord& r = page.Record();
-    const DesignInputsByName texts(inputs);
+    const TextsByName<kDesignInputCount> texts = DesignInputsByName(inputs);
     const DesignForm form = ReadDesignForm(texts.Views(), r.m_nMedium, SeriesByName(Text(inputs, "pipe_series")));
     const DesignResult design = page.Design(form.request);
     val pieces = val::array();
