@@ -11,6 +11,7 @@
 #include "network/NetworkReaders.h"
 #include "network/NetworkSvg.h"
 #include "network/NetworkTexts.h"
+#include "formats/PastedCells.h"
 #include "formats/Separator.h"
 #include "physics/WallMaterials.h"
 #include "sizing/ExactFieldText.h"
@@ -451,7 +452,7 @@ void CNetworkDlg::OnCopyCells()
 
 void CNetworkDlg::OnPasteCells()
 {
-    const CellBlock block = ReadTabSeparatedText(GetClipboardText());
+    const CellBlock block = PastedCells(GetClipboardText());
     if (block.empty())
         return;
     const CPoint current = m_tableSections.GetCurrentCell();

@@ -1,11 +1,11 @@
 // The network page's interface to the network library. Options are named as the JSON file's
 // "network" object names them, the figures as talvoro-calc's CSV output without "out_".
+#include "formats/PastedCells.h"
 #include "network/NetworkOptions.h"
 #include "network/NetworkReaders.h"
 #include "network/NetworkTable.h"
 #include "network/NetworkTexts.h"
 #include "web/NetworkPage.h"
-#include "web/PastedCells.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>

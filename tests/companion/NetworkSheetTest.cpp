@@ -1,5 +1,6 @@
 #include "dialog/companion/NetworkSheet.h"
 
+#include "formats/PastedCells.h"
 #include "network/NetworkReaders.h"
 
 #include <gtest/gtest.h>
@@ -75,10 +76,10 @@ TEST(NetworkSheet, TabSeparatedTextReadsBackAsItWasCopied)
         {{"ä ö ü ×"}},
     };
     for (const CellBlock& block : blocks)
-        EXPECT_EQ(ReadTabSeparatedText(TabSeparatedText(block)), block);
+        EXPECT_EQ(PastedCells(TabSeparatedText(block)), block);
     EXPECT_EQ(TabSeparatedText({{"A", ""}, {"B", "A"}}), "A\t\nB\tA\n");
     // As spreadsheets copy: CRLF, and no line break after the last row.
-    EXPECT_EQ(ReadTabSeparatedText("id\tparent\r\nA\t\r\nB\tA"), (CellBlock{{"id", "parent"}, {"A", ""}, {"B", "A"}}));
+    EXPECT_EQ(PastedCells("id\tparent\r\nA\t\r\nB\tA"), (CellBlock{{"id", "parent"}, {"A", ""}, {"B", "A"}}));
 }
 
 // What a save writes, the network reader reads back cell for cell, in either separator.

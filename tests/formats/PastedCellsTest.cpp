@@ -1,4 +1,4 @@
-#include "web/PastedCells.h"
+#include "formats/PastedCells.h"
 
 #include <gtest/gtest.h>
 

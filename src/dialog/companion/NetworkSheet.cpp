@@ -1,12 +1,10 @@
 #include "dialog/companion/NetworkSheet.h"
 
-#include "formats/CsvReader.h"
 #include "formats/CsvWriter.h"
 #include "formats/Separator.h"
 #include "numtext/AsciiCase.h"
 
 #include <algorithm>
-#include <sstream>
 
 namespace
 {
@@ -90,18 +88,6 @@ std::string TabSeparatedText(const CellBlock& block)
     for (const std::vector<std::string>& row : block)
         AppendLine(out, row, kTab);
     return out;
-}
-
-CellBlock ReadTabSeparatedText(std::string_view text)
-{
-    std::istringstream input{std::string(text)};
-    CsvReader reader(input);
-    reader.SetSeparator(kTab);
-    CellBlock block;
-    CsvRecord record;
-    while (reader.Next(record))
-        block.emplace_back(record.fields.begin(), record.fields.end());
-    return block;
 }
 
 std::string NetworkInputCsv(const NetworkTable& table, char separator)

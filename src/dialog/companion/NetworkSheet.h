@@ -67,8 +67,6 @@ std::size_t PasteBlock(NetworkTable& table, std::size_t nRow, std::size_t nColum
 // Tab-separated text, one line per row, quoted where a cell holds a tab, a quote or a line
 // break, as spreadsheets read it.
 std::string TabSeparatedText(const CellBlock& block);
-// A spreadsheet's copied cells, read back; the line break at the end starts no row.
-CellBlock ReadTabSeparatedText(std::string_view text);
 
 // The input as a CSV file: header and rows in the given separator, one line each.
 std::string NetworkInputCsv(const NetworkTable& table, char separator);
