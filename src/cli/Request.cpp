@@ -28,24 +28,6 @@ DesignInput DesignInputOf(Input input)
     return DesignInput::TemperatureDifference;
 }
 
-std::optional<double>& DesignNumberOf(DesignRequest& design, DesignInput input)
-{
-    switch (input)
-    {
-    case DesignInput::TargetGradient:
-        return design.targetGradient;
-    case DesignInput::Length:
-        return design.length;
-    case DesignInput::Zeta:
-        return design.zeta;
-    case DesignInput::HeatOutput:
-        return design.heatOutput;
-    case DesignInput::TemperatureDifference:
-        break;
-    }
-    return design.temperatureDifference;
-}
-
 // A value that is no number or lies outside the input's range is refused with the message that the
 // design sections show beside the field; an option or a cell given blank asks for a number too.
 std::optional<std::string> SetDesignNumber(DesignRequest& design, Input input, std::string_view text)
@@ -55,7 +37,7 @@ std::optional<std::string> SetDesignNumber(DesignRequest& design, Input input, s
     if (!reading.value)
         return QuotedText(text) + ": " +
                (reading.message.empty() ? NotANumberMessage(designInput) : std::move(reading.message));
-    DesignNumberOf(design, designInput) = reading.value;
+    DesignValueOf(design, designInput) = reading.value;
     return std::nullopt;
 }
 

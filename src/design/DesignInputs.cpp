@@ -35,7 +35,24 @@ std::string RangeText(const DesignInputRule& rule)
     return text;
 }
 
-std::optional<double>& ValueOf(DesignRequest& request, DesignInput input)
+bool IsHeatInput(DesignInput input)
+{
+    return RuleOf(input).piece == DesignPiece::Heat;
+}
+
+// A piece with an unusable input is asked for with none of its inputs, so that it computes nothing.
+void DropPiece(DesignRequest& request, DesignPiece piece)
+{
+    for (std::size_t i = 0; i < kDesignInputCount; ++i)
+    {
+        const auto input = static_cast<DesignInput>(i);
+        if (RuleOf(input).piece == piece)
+            DesignValueOf(request, input).reset();
+    }
+}
+} // namespace
+
+std::optional<double>& DesignValueOf(DesignRequest& request, DesignInput input)
 {
     switch (input)
     {
@@ -52,23 +69,6 @@ std::optional<double>& ValueOf(DesignRequest& request, DesignInput input)
     }
     return request.temperatureDifference;
 }
-
-bool IsHeatInput(DesignInput input)
-{
-    return RuleOf(input).piece == DesignPiece::Heat;
-}
-
-// A piece with an unusable input is asked for with none of its inputs, so that it computes nothing.
-void DropPiece(DesignRequest& request, DesignPiece piece)
-{
-    for (std::size_t i = 0; i < kDesignInputCount; ++i)
-    {
-        const auto input = static_cast<DesignInput>(i);
-        if (RuleOf(input).piece == piece)
-            ValueOf(request, input).reset();
-    }
-}
-} // namespace
 
 const DesignInputRule& RuleOf(DesignInput input)
 {
@@ -119,7 +119,7 @@ DesignForm ReadDesignForm(const DesignInputTexts& texts, int nMedium, std::optio
         if (IsHeatInput(input) && !bWater)
             continue;
         DesignInputReading reading = ReadDesignInput(input, texts[i]);
-        ValueOf(form.request, input) = reading.value;
+        DesignValueOf(form.request, input) = reading.value;
         form.messages[i] = std::move(reading.message);
     }
     for (const DesignPiece piece : {DesignPiece::Run, DesignPiece::Target, DesignPiece::Heat})

@@ -40,6 +40,9 @@ const DesignInputRule& RuleOf(DesignInput input);
 std::string NotANumberMessage(DesignInput input);
 std::string OutsideRangeMessage(DesignInput input);
 
+// The member of the request that holds the input's number.
+std::optional<double>& DesignValueOf(DesignRequest& request, DesignInput input);
+
 // Whether a design number lies within the input's range.
 bool IsWithinRange(DesignInput input, double dValue);
 
