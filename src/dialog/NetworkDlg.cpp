@@ -296,7 +296,10 @@ void CNetworkDlg::Recalculate()
     if (optionErrors.empty())
         m_result = SizeNetwork(m_network, m_options);
     else
-        m_result = NetworkResult{{}, {}, std::move(optionErrors)};
+    {
+        m_result = NetworkResult();
+        m_result.errors = std::move(optionErrors);
+    }
     ShowResults();
     ShowSummary();
     ShowErrors();

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// The row of no section: the root's parent.
+inline constexpr std::size_t kNoSection = std::numeric_limits<std::size_t>::max();
 
 // One section of a network as its file gives it: the cells in the order of the table's columns.
 struct NetworkRow
