@@ -81,11 +81,11 @@ void AppendOptions(std::string& out, const NetworkOptions& options)
     json.Close();
 }
 
-void AppendInput(std::string& out, const NetworkTable& table, const NetworkRow& row)
+void AppendInput(std::string& out, const NetworkTable& table, std::size_t row)
 {
     JsonObject json(out);
-    for (std::size_t i = 0; i < table.columns.size(); ++i)
-        json.String(table.columns[i], i < row.cells.size() ? std::string_view(row.cells[i]) : std::string_view());
+    for (std::size_t i = 0; i < table.Columns().size(); ++i)
+        json.String(table.Columns()[i], table.Cell(row, i));
     json.Close();
 }
 
@@ -94,9 +94,9 @@ void AppendSection(std::string& out, const NetworkTable& table, const NetworkRes
 {
     const SectionFigures& f = result.sections[row];
     JsonObject json(out);
-    json.String("id", TrimBlanks(table.rows[row].cells[idColumn]));
+    json.String("id", TrimBlanks(table.Cell(row, idColumn)));
     if (f.nParentRow != kNoSection)
-        json.String("parent", TrimBlanks(table.rows[f.nParentRow].cells[idColumn]));
+        json.String("parent", TrimBlanks(table.Cell(f.nParentRow, idColumn)));
     else
         json.Key("parent") += kNull;
     json.Number("flow_m3h", f.dFlowM3h);
@@ -116,7 +116,7 @@ void AppendSection(std::string& out, const NetworkTable& table, const NetworkRes
     json.Number("path_pa", f.dPathPa);
     json.Number("throttle_pa", f.ThrottlePa());
     json.Bool("critical", f.bCritical);
-    AppendInput(json.Key("input"), table, table.rows[row]);
+    AppendInput(json.Key("input"), table, row);
     if (const std::span<const SectionWarning> warnings = WarningsOf(result, row); !warnings.empty())
     {
         std::string warning;

@@ -53,7 +53,7 @@ void WriteNetworkReport(std::ostream& out, const NetworkTable& table, const Netw
     for (std::size_t row = 0; row < result.sections.size(); ++row)
     {
         FillSectionTexts(result, row, texts);
-        AppendSection(text, TrimBlanks(table.rows[row].cells[*idColumn]), result.sections[row], WarningsOf(result, row),
+        AppendSection(text, TrimBlanks(table.Cell(row, *idColumn)), result.sections[row], WarningsOf(result, row),
                       texts);
         if (text.size() >= kFlushBytes)
         {

@@ -287,7 +287,7 @@ NetworkResult SizeNetwork(const NetworkTable& table, const NetworkOptions& optio
 {
     NetworkResult result;
     NetworkErrors errors(table);
-    if (table.rows.empty())
+    if (table.Empty())
     {
         errors.AddForTable("", "the network has no sections");
         result.errors = errors.Take();

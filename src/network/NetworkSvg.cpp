@@ -188,7 +188,7 @@ std::string NetworkSvg(const NetworkTable& table, const NetworkResult& result, c
     for (std::size_t row = 0; row < result.sections.size(); ++row)
     {
         FillSectionTexts(result, row, texts);
-        AppendSection(out, TrimBlanks(table.rows[row].cells[idColumn]), result.sections[row], texts, placement, row);
+        AppendSection(out, TrimBlanks(table.Cell(row, idColumn)), result.sections[row], texts, placement, row);
     }
     out += "</svg>\n";
     return out;

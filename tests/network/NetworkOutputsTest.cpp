@@ -69,10 +69,10 @@ TEST(NetworkOutputs, CsvKeepsTheInputAndItsSeparatorAndAddsTheFigures)
 
     // Read back, the output's table holds the input's cells unchanged.
     const NetworkTable back = TableOf(out.str());
-    ASSERT_EQ(back.rows.size(), sized.table.rows.size());
-    for (std::size_t row = 0; row < back.rows.size(); ++row)
-        for (std::size_t column = 0; column < sized.table.columns.size(); ++column)
-            EXPECT_EQ(back.rows[row].cells[column], sized.table.rows[row].cells[column]);
+    ASSERT_EQ(back.RowCount(), sized.table.RowCount());
+    for (std::size_t row = 0; row < back.RowCount(); ++row)
+        for (std::size_t column = 0; column < sized.table.Columns().size(); ++column)
+            EXPECT_EQ(back.Cell(row, column), sized.table.Cell(row, column));
 }
 
 TEST(NetworkOutputs, SectionTextsAreKeyedByTheOutputColumns)
@@ -150,7 +150,7 @@ TEST(NetworkOutputs, JsonHoldsEveryFigureAtFullPrecision)
         EXPECT_EQ(section["critical"].get<bool>(), f.bCritical);
         EXPECT_EQ(section["throttle_pa"].is_null(), !f.ThrottlePa());
         EXPECT_EQ(section["outlet_flow_m3h"].is_null(), !f.OutletFlowM3h());
-        EXPECT_EQ(section["input"]["id"], sized.table.rows[row].cells[0]);
+        EXPECT_EQ(section["input"]["id"], sized.table.Cell(row, 0));
     }
     EXPECT_TRUE(json["sections"][0]["parent"].is_null());
     EXPECT_EQ(json["sections"][3]["parent"], "B");

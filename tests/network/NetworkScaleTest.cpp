@@ -54,8 +54,8 @@ TEST(NetworkScale, AStarOfAMillionOutlets)
 TEST(NetworkScale, AMillionSectionsInACycleAreReportedOnce)
 {
     NetworkTable table = ChainTable(kMillion, "1");
-    table.rows.front().cells[1] = std::to_string(kMillion - 1);
-    table.rows.back().cells[3].clear();
+    table.SetCell(0, 1, std::to_string(kMillion - 1));
+    table.SetCell(kMillion - 1, 3, "");
     const NetworkResult result = SizeNetwork(table, RoundAirOptions(4.0));
     ASSERT_EQ(result.errors.size(), 2u);
     EXPECT_EQ(result.errors[0].message, "column parent: no root: exactly one section, at the fan or pump, has no parent");
