@@ -13,8 +13,9 @@ constexpr std::size_t kCycleIdsNamed = 10;
 constexpr std::string_view kArrow = " → ";
 
 // The rows by id: open addressing with linear probing in a table of at least twice as many slots as
-// sections, holding row + 1 (0: empty). One flat array instead of a node per id keeps a million
-// sections' index small and its look-ups near each other.
+// sections. A slot holds row + 1 (0: empty) and the id's hash, so that a probe compares ids only
+// where the hashes agree. One flat array instead of a node per id keeps a million sections' index
+// small and its look-ups near each other.
 class IdIndex
 {
 public:
@@ -23,46 +24,58 @@ public:
         std::size_t capacity = kMinimumSlots;
         while (capacity < sections.size() * kSlotsPerSection)
             capacity *= 2;
-        m_slots.assign(capacity, kEmpty);
+        m_slots.assign(capacity, Slot{});
     }
 
     // The row already holding the id, or none after adding the row.
     std::optional<std::size_t> Add(std::size_t row)
     {
         const std::string_view id = m_sections[row].id;
-        for (std::size_t slot = Home(id);; slot = Next(slot))
+        const std::size_t hash = Hash(id);
+        for (std::size_t slot = hash & Mask();; slot = (slot + 1) & Mask())
         {
-            if (m_slots[slot] == kEmpty)
+            if (m_slots[slot].row == kEmpty)
             {
-                m_slots[slot] = row + 1;
+                m_slots[slot] = {row + 1, hash};
                 return std::nullopt;
             }
-            if (m_sections[m_slots[slot] - 1].id == id)
-                return m_slots[slot] - 1;
+            if (Holds(m_slots[slot], hash, id))
+                return m_slots[slot].row - 1;
         }
     }
 
     std::optional<std::size_t> Find(std::string_view id) const
     {
-        for (std::size_t slot = Home(id);; slot = Next(slot))
+        const std::size_t hash = Hash(id);
+        for (std::size_t slot = hash & Mask();; slot = (slot + 1) & Mask())
         {
-            if (m_slots[slot] == kEmpty)
+            if (m_slots[slot].row == kEmpty)
                 return std::nullopt;
-            if (m_sections[m_slots[slot] - 1].id == id)
-                return m_slots[slot] - 1;
+            if (Holds(m_slots[slot], hash, id))
+                return m_slots[slot].row - 1;
         }
     }
 
 private:
+    struct Slot
+    {
+        std::size_t row = 0; // row + 1
+        std::size_t hash = 0;
+    };
+
     static constexpr std::size_t kEmpty = 0;
     static constexpr std::size_t kMinimumSlots = 16;
     static constexpr std::size_t kSlotsPerSection = 2;
 
-    std::size_t Home(std::string_view id) const { return std::hash<std::string_view>{}(id) & (m_slots.size() - 1); }
-    std::size_t Next(std::size_t slot) const { return (slot + 1) & (m_slots.size() - 1); }
+    static std::size_t Hash(std::string_view id) { return std::hash<std::string_view>{}(id); }
+    std::size_t Mask() const { return m_slots.size() - 1; }
+    bool Holds(const Slot& slot, std::size_t hash, std::string_view id) const
+    {
+        return slot.hash == hash && m_sections[slot.row - 1].id == id;
+    }
 
     const SectionArray<SectionInput>& m_sections;
-    SectionArray<std::size_t> m_slots;
+    SectionArray<Slot> m_slots;
 };
 
 IdIndex IndexIds(const SectionArray<SectionInput>& sections, NetworkErrors& errors)
