@@ -227,8 +227,16 @@ void AddPaths(const SectionArray<SectionInput>& sections, const NetworkTree& tre
                                                 " Pa über der Hälfte des " + std::string(device)});
     }
     // The size's warnings came first; each row keeps its own in the order they were found.
-    std::ranges::stable_sort(result.warnings, {}, &SectionWarning::row);
+    std::stable_sort(result.warnings.begin(), result.warnings.end(),
+                     [](const SectionWarning& a, const SectionWarning& b) { return a.row < b.row; });
 }
+
+// Warnings against rows, both ways round, for the search of a row's warnings.
+struct ByRow
+{
+    bool operator()(const SectionWarning& warning, std::size_t row) const { return warning.row < row; }
+    bool operator()(std::size_t row, const SectionWarning& warning) const { return row < warning.row; }
+};
 
 void Summarise(const SectionArray<SectionInput>& sections, const NetworkTree& tree, NetworkResult& result)
 {
@@ -280,7 +288,9 @@ std::optional<std::size_t> SectionFigures::ParentRow() const
 
 std::span<const SectionWarning> WarningsOf(const NetworkResult& result, std::size_t row)
 {
-    return std::ranges::equal_range(result.warnings, row, {}, &SectionWarning::row);
+    const std::span<const SectionWarning> all(result.warnings);
+    const auto [first, last] = std::equal_range(all.begin(), all.end(), row, ByRow{});
+    return all.subspan(static_cast<std::size_t>(first - all.begin()), static_cast<std::size_t>(last - first));
 }
 
 NetworkResult SizeNetwork(const NetworkTable& table, const NetworkOptions& options)

@@ -17,8 +17,9 @@ TEST(SectionArray, KeepsItsValuesAcrossSmallAndLargeBlocks)
     SectionArray<std::size_t> copy = values;
     values.resize(10);
     values.shrink_to_fit();
-    ASSERT_EQ(copy.size(), kCount);
-    EXPECT_EQ(std::accumulate(copy.begin(), copy.end(), std::size_t{0}), kCount * (kCount - 1) / 2);
+    SectionArray<std::size_t> expected(kCount);
+    std::iota(expected.begin(), expected.end(), std::size_t{0});
+    EXPECT_TRUE(copy == expected);
     EXPECT_EQ(values, (SectionArray<std::size_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }
 
