@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <sstream>
+#include <streambuf>
 #include <string>
 
 namespace
@@ -33,6 +34,31 @@ std::string NetworkCsv(std::size_t count, Shape shape)
     }
     return csv;
 }
+
+// Where the CSV goes: counted and dropped, as a pipe or a file takes it, so that the time is the
+// network's and not that of a string growing to the output's size.
+class CountingBuffer : public std::streambuf
+{
+public:
+    std::streamsize Count() const { return m_count; }
+
+protected:
+    std::streamsize xsputn(const char*, std::streamsize count) override
+    {
+        m_count += count;
+        return count;
+    }
+
+    int_type overflow(int_type c) override
+    {
+        if (!traits_type::eq_int_type(c, traits_type::eof()))
+            ++m_count;
+        return traits_type::not_eof(c);
+    }
+
+private:
+    std::streamsize m_count = 0;
+};
 
 NetworkOptions Options()
 {
@@ -63,9 +89,10 @@ void CsvInCsvOut(benchmark::State& state, Shape shape)
         std::istringstream input(csv);
         const NetworkReading reading = ReadNetworkCsv(input, std::nullopt);
         const NetworkResult result = SizeNetwork(reading.table, options);
-        std::ostringstream output;
+        CountingBuffer written;
+        std::ostream output(&written);
         WriteNetworkCsv(output, reading.table, result, reading.separator);
-        benchmark::DoNotOptimize(output.tellp());
+        benchmark::DoNotOptimize(written.Count());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(csv.size()));
