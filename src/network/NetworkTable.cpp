@@ -75,25 +75,22 @@ NetworkTable::Span NetworkTable::Store(std::string_view text)
 {
     if (text.empty())
         return {};
-    const std::size_t used = m_nTextEnd % kBlockBytes;
-    if (used == 0 || used + text.size() > kBlockBytes)
-    {
-        // A new block at the next block's offset; a long text gets one of its own size.
-        const std::size_t begin = (m_nTextEnd + kBlockBytes - 1) / kBlockBytes * kBlockBytes;
-        const std::size_t blocks = (text.size() + kBlockBytes - 1) / kBlockBytes;
-        if (begin + blocks * kBlockBytes > kMostTextBytes)
-            throw std::length_error("the network's cells hold more than 4 GiB of text");
-        m_blocks.resize(begin / kBlockBytes + blocks);
-        m_blocks[begin / kBlockBytes].reserve(std::max(text.size(), kBlockBytes));
-        m_nTextEnd = begin;
-    }
-    const Span span{static_cast<std::uint32_t>(m_nTextEnd), static_cast<std::uint32_t>(text.size())};
-    SectionArray<char>& block = m_blocks[m_nTextEnd / kBlockBytes];
+    if (m_blocks.empty() || m_blocks.back().size() + text.size() > m_blocks.back().capacity())
+        AddBlock(text.size());
+    SectionArray<char>& block = m_blocks.back();
+    const std::size_t begin = (m_blocks.size() - 1) * kBlockBytes + block.size();
     block.insert(block.end(), text.begin(), text.end());
-    // After a long text the next one starts a block of its own.
-    m_nTextEnd = text.size() > kBlockBytes ? m_nTextEnd + (text.size() + kBlockBytes - 1) / kBlockBytes * kBlockBytes
-                                           : m_nTextEnd + text.size();
-    return span;
+    return {static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(text.size())};
+}
+
+void NetworkTable::AddBlock(std::size_t textBytes)
+{
+    const std::size_t first = m_blocks.size();
+    const std::size_t offsets = std::max<std::size_t>(1, (textBytes + kBlockBytes - 1) / kBlockBytes);
+    if ((first + offsets) * kBlockBytes > kMostTextBytes)
+        throw std::length_error("the network's cells hold more than 4 GiB of text");
+    m_blocks.resize(first + offsets);
+    m_blocks[first].reserve(std::max(textBytes, first == 0 ? kFirstBlockBytes : kBlockBytes));
 }
 
 void NetworkTable::Replace(Span& span, std::string_view text)

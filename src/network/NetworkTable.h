@@ -67,17 +67,20 @@ private:
         std::uint32_t nSize = 0;
     };
     static constexpr std::size_t kBlockBytes = section_memory::kLargeBlockBytes;
+    // Most tables are small: their first block is too.
+    static constexpr std::size_t kFirstBlockBytes = std::size_t{64} << 10;
 
     Span Store(std::string_view text);
+    // A block at the next block's offset, reserved at its full length so that adding to it moves
+    // nothing: the first small, later ones a huge page each, a long text's as long as the text.
+    void AddBlock(std::size_t textBytes);
     // In the old text's bytes where it fits, so that renaming and editing do not grow the buffer.
     void Replace(Span& span, std::string_view text);
     std::string_view TextOf(Span span) const;
 
     std::vector<std::string> m_columns;
-    // Each block is reserved at its full length when made, so that adding to it moves nothing;
-    // empty at the offsets a long text takes up beyond its own block.
+    // Empty at the offsets a long text takes up beyond its own block.
     std::vector<SectionArray<char>> m_blocks;
-    std::size_t m_nTextEnd = 0;                    // the offset where the next text goes
     SectionArray<Span> m_cells; // row by row, one for each column
     SectionArray<Span> m_places;
 };
