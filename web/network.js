@@ -175,6 +175,7 @@ class NetworkPageView {
     const captions = new Map(INPUT_COLUMNS);
     this.columns.forEach((name, index) => {
       const cell = document.createElement("td");
+      cell.dataset.column = name;
       const input = document.createElement("input");
       input.type = "text";
       input.name = name;
