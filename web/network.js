@@ -76,6 +76,41 @@ function schematicParts(svg) {
   return {frame: svg.slice(0, frameEnd), heading: pieces[0], groups};
 }
 
+// Whether two nodes have the same elements and texts in the same places, what these hold aside.
+function sameShape(shown, wanted) {
+  if (shown.nodeType !== wanted.nodeType || shown.nodeName !== wanted.nodeName ||
+      shown.childNodes.length !== wanted.childNodes.length) {
+    return false;
+  }
+  for (let index = 0; index < shown.childNodes.length; index++) {
+    if (!sameShape(shown.childNodes[index], wanted.childNodes[index])) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Gives a node of the same shape the texts and attributes of the wanted one.
+function copyContent(shown, wanted) {
+  if (shown.nodeType !== Node.ELEMENT_NODE) {
+    if (shown.data !== wanted.data) {
+      shown.data = wanted.data;
+    }
+    return;
+  }
+  for (const name of shown.getAttributeNames()) {
+    if (!wanted.hasAttribute(name)) {
+      shown.removeAttribute(name);
+    }
+  }
+  for (const {name, value} of wanted.attributes) {
+    if (shown.getAttribute(name) !== value) {
+      shown.setAttribute(name, value);
+    }
+  }
+  shown.childNodes.forEach((child, index) => copyContent(child, wanted.childNodes[index]));
+}
+
 function setText(element, text) {
   if (element.textContent !== text) {
     element.textContent = text;
@@ -365,7 +400,9 @@ class NetworkPageView {
   }
 
   // A schematic of the same sections changes in place where its text changed: parsing and laying
-  // out a large one anew would take most of the time an edit may take.
+  // out a large one anew would take most of the time an edit may take. A section drawn with the
+  // same elements keeps them and takes the new texts and attributes, so that only these are
+  // styled and laid out again.
   showSchematic(svg) {
     const schematic = byId("network-schematic");
     const parts = schematicParts(svg);
@@ -393,7 +430,11 @@ class NetworkPageView {
       if (text !== shown.groups[index]) {
         const section = range.createContextualFragment(text).firstElementChild;
         section.setAttribute("tabindex", "0");
-        groups[index].replaceWith(section);
+        if (sameShape(groups[index], section)) {
+          copyContent(groups[index], section);
+        } else {
+          groups[index].replaceWith(section);
+        }
       }
     });
   }
