@@ -103,12 +103,17 @@ function copyContent(shown, wanted) {
       shown.removeAttribute(name);
     }
   }
-  for (const {name, value} of wanted.attributes) {
+  for (const name of wanted.getAttributeNames()) {
+    const value = wanted.getAttribute(name);
     if (shown.getAttribute(name) !== value) {
       shown.setAttribute(name, value);
     }
   }
-  shown.childNodes.forEach((child, index) => copyContent(child, wanted.childNodes[index]));
+  let model = wanted.firstChild;
+  for (let child = shown.firstChild; child; child = child.nextSibling) {
+    copyContent(child, model);
+    model = model.nextSibling;
+  }
 }
 
 function setText(element, text) {
@@ -426,15 +431,16 @@ class NetworkPageView {
       }
       root.insertBefore(range.createContextualFragment(parts.heading), groups[0]);
     }
-    parts.groups.forEach((text, index) => {
-      if (text !== shown.groups[index]) {
-        const section = range.createContextualFragment(text).firstElementChild;
-        section.setAttribute("tabindex", "0");
-        if (sameShape(groups[index], section)) {
-          copyContent(groups[index], section);
-        } else {
-          groups[index].replaceWith(section);
-        }
+    const changed = parts.groups.flatMap((text, index) => (text === shown.groups[index] ? [] : [index]));
+    // The changed sections in one piece of text: each parse has a cost of its own.
+    const sections = [...range.createContextualFragment(changed.map((index) => parts.groups[index]).join("")).children];
+    changed.forEach((index, position) => {
+      const section = sections[position];
+      section.setAttribute("tabindex", "0");
+      if (sameShape(groups[index], section)) {
+        copyContent(groups[index], section);
+      } else {
+        groups[index].replaceWith(section);
       }
     });
   }
