@@ -8,8 +8,6 @@
 
 #include <string>
 
-namespace
-{
 std::string PipeText(SeriesId series, const StandardSize& size)
 {
     switch (series)
@@ -24,7 +22,25 @@ std::string PipeText(SeriesId series, const StandardSize& size)
     }
     return "Ø" + std::string(size.nominal) + " mm";
 }
-} // namespace
+
+std::string DuctText(const StandardSize& side1, const StandardSize& side2)
+{
+    return "(" + std::string(side1.nominal) + "×" + std::string(side2.nominal) + ") mm";
+}
+
+SizeFlow DuctFlowOf(const FlowCase& flow, const StandardSize& side1, const StandardSize& side2)
+{
+    const double dVelocity = VelocityThrough(flow.dFlowLs, side1.dSize * side2.dSize);
+    return {dVelocity, PressureGradient(ShapeRect, flow.nMedium, dVelocity, side1.dSize, side2.dSize, flow.dRoughness,
+                                        flow.dTemperature)};
+}
+
+SizeFlow PipeFlowOf(const FlowCase& flow, const StandardSize& size)
+{
+    const double dVelocity = VelocityThrough(flow.dFlowLs, CircleArea(size.dSize));
+    return {dVelocity,
+            PressureGradient(ShapeRound, flow.nMedium, dVelocity, size.dSize, 0.0, flow.dRoughness, flow.dTemperature)};
+}
 
 double SizeAsShown(double dSize)
 {
@@ -34,22 +50,14 @@ double SizeAsShown(double dSize)
 
 StandardDuct StandardDuctOf(const FlowCase& flow, const StandardSize& side1, const StandardSize& side2)
 {
-    const double dVelocity = VelocityThrough(flow.dFlowLs, side1.dSize * side2.dSize);
-    return {side1,
-            side2,
-            dVelocity,
-            PressureGradient(ShapeRect, flow.nMedium, dVelocity, side1.dSize, side2.dSize, flow.dRoughness,
-                             flow.dTemperature),
-            "(" + std::string(side1.nominal) + "×" + std::string(side2.nominal) + ") mm"};
+    const SizeFlow figures = DuctFlowOf(flow, side1, side2);
+    return {side1, side2, figures.dVelocity, figures.dGradient, DuctText(side1, side2)};
 }
 
 StandardPipe StandardPipeOf(const FlowCase& flow, SeriesId series, const StandardSize& size)
 {
-    const double dVelocity = VelocityThrough(flow.dFlowLs, CircleArea(size.dSize));
-    return {series, size, dVelocity,
-            PressureGradient(ShapeRound, flow.nMedium, dVelocity, size.dSize, 0.0, flow.dRoughness,
-                             flow.dTemperature),
-            PipeText(series, size)};
+    const SizeFlow figures = PipeFlowOf(flow, size);
+    return {series, size, figures.dVelocity, figures.dGradient, PipeText(series, size)};
 }
 
 std::optional<StandardDuct> StandardDuctFor(const FlowCase& flow, double dSide1, double dSide2)

@@ -26,6 +26,22 @@ struct StandardPipe
     std::string strText; // "Ø450 mm" for round ducts, else the size's nominal name such as "DN 50"
 };
 
+// The velocity and gradient of one standard size, without its text: a search over a series tries
+// many sizes and names only the one it keeps.
+struct SizeFlow
+{
+    double dVelocity; // m/s
+    double dGradient; // Pa/m
+};
+
+SizeFlow DuctFlowOf(const FlowCase& flow, const StandardSize& side1, const StandardSize& side2);
+SizeFlow PipeFlowOf(const FlowCase& flow, const StandardSize& size);
+
+// "(500×300) mm"
+std::string DuctText(const StandardSize& side1, const StandardSize& side2);
+// "Ø450 mm" for round ducts, "28×1.5 mm" for copper, else the size's nominal name such as "DN 50"
+std::string PipeText(SeriesId series, const StandardSize& size);
+
 // A size as the dialog shows it: rounded to whole millimetres, as its side and diameter fields do.
 double SizeAsShown(double dSize);
 

@@ -159,7 +159,7 @@ std::optional<StandardPipe> SmallestPipeWithin(const FlowCase& flow, SeriesId se
         return std::nullopt;
     const std::span<const StandardSize> sizes = SeriesOf(series).sizes;
     const auto within = std::partition_point(sizes.begin(), sizes.end(), [&](const StandardSize& size)
-                                             { return Exceeds(StandardPipeOf(flow, series, size).dGradient, dTarget); });
+                                             { return Exceeds(PipeFlowOf(flow, size).dGradient, dTarget); });
     if (within == sizes.end())
         return std::nullopt;
     return StandardPipeOf(flow, series, *within);
@@ -172,7 +172,7 @@ std::optional<StandardDuct> SmallestDuctWithin(const FlowCase& flow, double dSid
         return std::nullopt;
     const std::span<const StandardSize> sides = SeriesOf(SeriesId::Rect).sizes;
     const auto within = std::partition_point(sides.begin(), sides.end(), [&](const StandardSize& side1)
-                                             { return Exceeds(StandardDuctOf(flow, side1, *side2).dGradient, dTarget); });
+                                             { return Exceeds(DuctFlowOf(flow, side1, *side2).dGradient, dTarget); });
     if (within == sides.end())
         return std::nullopt;
     return StandardDuctOf(flow, *within, *side2);

@@ -272,20 +272,17 @@ void CNetworkDlg::ShowOptionText(int nId, const std::optional<std::string>& text
 void CNetworkDlg::ShowTable()
 {
     std::vector<std::string> captions;
-    for (const std::string& column : m_network.columns)
+    for (const std::string& column : m_network.Columns())
         captions.push_back(InputCaption(column));
     for (const SheetColumn& column : kNetworkResultColumns)
         captions.emplace_back(column.caption);
     m_tableSections.SetColumns(captions);
-    m_tableSections.SetRowCount(int(m_network.rows.size()));
+    m_tableSections.SetRowCount(int(m_network.RowCount()));
     for (std::size_t i = 0; i < kNetworkResultColumns.size(); ++i)
         m_tableSections.SetColumnReadOnly(ResultColumn(i));
-    for (std::size_t nRow = 0; nRow < m_network.rows.size(); ++nRow)
-    {
-        const std::vector<std::string>& cells = m_network.rows[nRow].cells;
-        for (std::size_t nColumn = 0; nColumn < m_network.columns.size(); ++nColumn)
-            m_tableSections.SetItemText(int(nRow), int(nColumn), nColumn < cells.size() ? cells[nColumn] : std::string());
-    }
+    for (std::size_t nRow = 0; nRow < m_network.RowCount(); ++nRow)
+        for (std::size_t nColumn = 0; nColumn < m_network.Columns().size(); ++nColumn)
+            m_tableSections.SetItemText(int(nRow), int(nColumn), std::string(m_network.Cell(nRow, nColumn)));
 }
 
 void CNetworkDlg::Recalculate()
@@ -296,7 +293,10 @@ void CNetworkDlg::Recalculate()
     if (optionErrors.empty())
         m_result = SizeNetwork(m_network, m_options);
     else
-        m_result = NetworkResult{{}, {}, std::move(optionErrors)};
+    {
+        m_result = NetworkResult();
+        m_result.errors = std::move(optionErrors);
+    }
     ShowResults();
     ShowSummary();
     ShowErrors();
@@ -313,10 +313,10 @@ void CNetworkDlg::Recalculate()
 void CNetworkDlg::ShowResults()
 {
     const bool bFigures = m_result.errors.empty();
-    for (std::size_t nRow = 0; nRow < m_network.rows.size(); ++nRow)
+    for (std::size_t nRow = 0; nRow < m_network.RowCount(); ++nRow)
     {
         const int nTableRow = int(nRow);
-        for (std::size_t nColumn = 0; nColumn < m_network.columns.size(); ++nColumn)
+        for (std::size_t nColumn = 0; nColumn < m_network.Columns().size(); ++nColumn)
             m_tableSections.SetItemToolTip(nTableRow, int(nColumn), {});
         std::map<std::string, std::string> texts;
         if (bFigures)
@@ -332,7 +332,7 @@ void CNetworkDlg::ShowResults()
     for (const NetworkError& error : m_result.errors)
     {
         const std::optional<std::size_t> column = ColumnIndex(m_network, error.column);
-        if (error.row && *error.row < m_network.rows.size())
+        if (error.row && *error.row < m_network.RowCount())
             m_tableSections.SetItemToolTip(int(*error.row), column ? int(*column) : 0, error.message);
     }
 }
@@ -369,7 +369,7 @@ void CNetworkDlg::SetText(int nId, const std::string& text)
 
 int CNetworkDlg::ResultColumn(std::size_t nResult) const
 {
-    return int(m_network.columns.size() + nResult);
+    return int(m_network.Columns().size() + nResult);
 }
 
 // The rows of the selected cells, or the current cell's row.
@@ -399,12 +399,10 @@ void CNetworkDlg::OnOptionChanged()
 void CNetworkDlg::OnCellChanged()
 {
     const CPoint cell = m_tableSections.GetChangedCell();
-    if (cell.y < 0 || std::size_t(cell.y) >= m_network.rows.size() || cell.x < 0 ||
-        std::size_t(cell.x) >= m_network.columns.size())
+    if (cell.y < 0 || std::size_t(cell.y) >= m_network.RowCount() || cell.x < 0 ||
+        std::size_t(cell.x) >= m_network.Columns().size())
         return;
-    std::vector<std::string>& cells = m_network.rows[std::size_t(cell.y)].cells;
-    cells.resize(m_network.columns.size());
-    cells[std::size_t(cell.x)] = m_tableSections.GetItemText(cell.y, cell.x);
+    m_network.SetCell(std::size_t(cell.y), std::size_t(cell.x), m_tableSections.GetItemText(cell.y, cell.x));
     m_bModified = true;
     Recalculate();
 }
@@ -413,7 +411,7 @@ void CNetworkDlg::OnCellChanged()
 void CNetworkDlg::OnInsertRow()
 {
     const CPoint current = m_tableSections.GetCurrentCell();
-    const std::size_t nAt = current.y >= 0 ? std::size_t(current.y) + 1 : m_network.rows.size();
+    const std::size_t nAt = current.y >= 0 ? std::size_t(current.y) + 1 : m_network.RowCount();
     InsertEmptyRow(m_network, nAt);
     m_bModified = true;
     ShowTable();
@@ -425,14 +423,14 @@ void CNetworkDlg::OnDeleteRow()
 {
     std::size_t nCount = 0;
     const std::optional<std::size_t> first = SelectedRows(nCount);
-    if (!first || *first >= m_network.rows.size())
+    if (!first || *first >= m_network.RowCount())
         return;
     DeleteRows(m_network, *first, nCount);
     m_bModified = true;
     ShowTable();
     Recalculate();
-    if (!m_network.rows.empty())
-        m_tableSections.SetCurrentCell(int(std::min(*first, m_network.rows.size() - 1)), 0);
+    if (!m_network.Empty())
+        m_tableSections.SetCurrentCell(int(std::min(*first, m_network.RowCount() - 1)), 0);
 }
 
 void CNetworkDlg::OnCopyCells()
@@ -458,7 +456,7 @@ void CNetworkDlg::OnPasteCells()
     const CPoint current = m_tableSections.GetCurrentCell();
     const std::size_t nRow = current.y >= 0 ? std::size_t(current.y) : 0;
     const std::size_t nColumn = current.x >= 0 ? std::size_t(current.x) : 0;
-    if (nColumn >= m_network.columns.size())
+    if (nColumn >= m_network.Columns().size())
         return;
     PasteBlock(m_network, nRow, nColumn, block);
     m_bModified = true;
@@ -473,10 +471,9 @@ void CNetworkDlg::OnSchematicClicked()
     if (!idColumn)
         return;
     const std::string key = m_picSchematic.GetClickedKey();
-    for (std::size_t nRow = 0; nRow < m_network.rows.size(); ++nRow)
+    for (std::size_t nRow = 0; nRow < m_network.RowCount(); ++nRow)
     {
-        const std::vector<std::string>& cells = m_network.rows[nRow].cells;
-        if (*idColumn < cells.size() && cells[*idColumn] == key)
+        if (m_network.Cell(nRow, *idColumn) == key)
         {
             m_tableSections.SetCurrentCell(int(nRow), int(*idColumn));
             m_tableSections.SetFocus();

@@ -13,20 +13,22 @@ static_assert(kNetworkOutputColumns.size() == kSectionTextKeys.size(), "one outp
 // The CSV is built in blocks of about this many bytes, so a large network streams out.
 constexpr std::size_t kFlushBytes = std::size_t{1} << 16;
 
-void AppendRecord(std::string& out, const std::vector<std::string>& first, const SectionTextRow& second,
+// The input's cells of a row, or its column names for the header, then the figures' texts.
+template <typename InputTexts>
+void AppendRecord(std::string& out, std::size_t inputCount, const InputTexts& input, const SectionTextRow& figures,
                   char separator)
 {
-    bool isFirstField = true;
-    const auto field = [&](std::string_view text) {
-        if (!isFirstField)
+    for (std::size_t i = 0; i < inputCount; ++i)
+    {
+        AppendCsvField(out, input(i), separator);
+        out += separator;
+    }
+    for (std::size_t i = 0; i < figures.size(); ++i)
+    {
+        if (i > 0)
             out += separator;
-        isFirstField = false;
-        AppendCsvField(out, text, separator);
-    };
-    for (const std::string& text : first)
-        field(text);
-    for (const std::string& text : second)
-        field(text);
+        AppendCsvField(out, figures[i], separator);
+    }
     out += '\n';
 }
 } // namespace
@@ -36,11 +38,13 @@ void WriteNetworkCsv(std::ostream& out, const NetworkTable& table, const Network
     std::string text;
     SectionTextRow texts;
     std::copy(kNetworkOutputColumns.begin(), kNetworkOutputColumns.end(), texts.begin());
-    AppendRecord(text, table.columns, texts, separator);
+    const std::size_t width = table.Columns().size();
+    AppendRecord(text, width, [&](std::size_t column) { return std::string_view(table.Columns()[column]); }, texts,
+                 separator);
     for (std::size_t row = 0; row < result.sections.size(); ++row)
     {
         FillSectionTexts(result, row, texts);
-        AppendRecord(text, table.rows[row].cells, texts, separator);
+        AppendRecord(text, width, [&](std::size_t column) { return table.Cell(row, column); }, texts, separator);
         if (text.size() >= kFlushBytes)
         {
             out << text;

@@ -2,7 +2,7 @@
 
 void NetworkErrors::AddAt(std::size_t row, std::string_view column, std::string_view problem)
 {
-    std::string message = m_table.rows[row].strPlace;
+    std::string message(m_table.Place(row));
     if (!column.empty())
     {
         message += ", column ";

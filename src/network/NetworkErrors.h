@@ -20,7 +20,7 @@ public:
     // "column out_size: <problem>", or the problem alone without a column.
     void AddForTable(std::string_view column, std::string_view problem);
 
-    const std::string& Place(std::size_t row) const { return m_table.rows[row].strPlace; }
+    std::string_view Place(std::size_t row) const { return m_table.Place(row); }
 
     bool Empty() const { return m_errors.empty(); }
 

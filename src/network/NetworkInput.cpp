@@ -58,9 +58,9 @@ bool IsReserved(std::string_view name)
 ColumnSet FindColumns(const NetworkTable& table, NetworkErrors& errors)
 {
     ColumnSet columns;
-    for (std::size_t i = 0; i < table.columns.size(); ++i)
+    for (std::size_t i = 0; i < table.Columns().size(); ++i)
     {
-        const std::string_view name = TrimBlanks(table.columns[i]);
+        const std::string_view name = TrimBlanks(table.Columns()[i]);
         if (IsReserved(name))
             errors.AddForTable(name, "is written by the output; rename or remove it");
         for (const ColumnSlot& slot : kColumnSlots)
@@ -181,10 +181,7 @@ public:
 private:
     std::string_view Cell(const std::optional<std::size_t>& column) const
     {
-        const std::vector<std::string>& cells = m_table.rows[m_row].cells;
-        if (!column || *column >= cells.size())
-            return {};
-        return cells[*column];
+        return column ? m_table.Cell(m_row, *column) : std::string_view();
     }
 
     void Fail(std::string_view column, std::string_view problem) { m_errors.AddAt(m_row, column, problem); }
@@ -337,8 +334,8 @@ std::vector<SectionInput> ReadSections(const NetworkTable& table, const NetworkO
     const StandardSize* optionSide2 = OptionSide2(options, errors);
     RowReader reader(table, columns, options, optionSide2, errors);
     std::vector<SectionInput> sections;
-    sections.reserve(table.rows.size());
-    for (std::size_t row = 0; row < table.rows.size(); ++row)
+    sections.reserve(table.RowCount());
+    for (std::size_t row = 0; row < table.RowCount(); ++row)
         sections.push_back(reader.Read(row));
     return sections;
 }

@@ -81,11 +81,11 @@ void AppendOptions(std::string& out, const NetworkOptions& options)
     json.Close();
 }
 
-void AppendInput(std::string& out, const NetworkTable& table, const NetworkRow& row)
+void AppendInput(std::string& out, const NetworkTable& table, std::size_t row)
 {
     JsonObject json(out);
-    for (std::size_t i = 0; i < table.columns.size(); ++i)
-        json.String(table.columns[i], i < row.cells.size() ? std::string_view(row.cells[i]) : std::string_view());
+    for (std::size_t i = 0; i < table.Columns().size(); ++i)
+        json.String(table.Columns()[i], table.Cell(row, i));
     json.Close();
 }
 
@@ -94,34 +94,34 @@ void AppendSection(std::string& out, const NetworkTable& table, const NetworkRes
 {
     const SectionFigures& f = result.sections[row];
     JsonObject json(out);
-    json.String("id", TrimBlanks(table.rows[row].cells[idColumn]));
-    if (f.parentRow)
-        json.String("parent", TrimBlanks(table.rows[*f.parentRow].cells[idColumn]));
+    json.String("id", TrimBlanks(table.Cell(row, idColumn)));
+    if (f.nParentRow != kNoSection)
+        json.String("parent", TrimBlanks(table.Cell(f.nParentRow, idColumn)));
     else
         json.Key("parent") += kNull;
     json.Number("flow_m3h", f.dFlowM3h);
     json.Number("flow_ls", f.dFlowLs);
-    json.String("size", f.strSize);
-    json.Number("side1", f.side1);
-    json.Number("side2", f.side2);
-    json.Number("diameter", f.diameter);
+    json.String("size", f.SizeText());
+    json.Number("side1", f.Side1());
+    json.Number("side2", f.Side2());
+    json.Number("diameter", f.Diameter());
     json.Number("velocity", f.dVelocity);
     json.Number("gradient", f.dGradient);
     json.Number("friction_pa", f.dFriction);
     json.Number("zeta", f.dZeta);
     json.Number("fittings_pa", f.dFittings);
     json.Number("section_pa", f.dSection);
-    json.Number("outlet_flow_m3h", f.outletFlowM3h);
+    json.Number("outlet_flow_m3h", f.OutletFlowM3h());
     json.Number("outlet_pa", f.dOutletPa);
     json.Number("path_pa", f.dPathPa);
-    json.Number("throttle_pa", f.throttlePa);
+    json.Number("throttle_pa", f.ThrottlePa());
     json.Bool("critical", f.bCritical);
-    AppendInput(json.Key("input"), table, table.rows[row]);
-    if (!f.warnings.empty())
+    AppendInput(json.Key("input"), table, row);
+    if (const std::span<const SectionWarning> warnings = WarningsOf(result, row); !warnings.empty())
     {
         std::string warning;
-        for (const std::string& text : f.warnings)
-            warning += (warning.empty() ? "" : "; ") + text;
+        for (const SectionWarning& each : warnings)
+            warning += (warning.empty() ? "" : "; ") + each.text;
         json.String("warning", warning);
     }
     json.Close();

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -26,7 +27,7 @@ NetworkReading FileError(std::string message)
 
 void AddRowError(NetworkReading& reading, std::string message)
 {
-    reading.errors.push_back({reading.table.rows.size(), {}, std::move(message)});
+    reading.errors.push_back({reading.table.RowCount(), {}, std::move(message)});
 }
 
 std::string CountText(std::size_t count)
@@ -76,18 +77,27 @@ void ReadOptions(const nlohmann::ordered_json& network, NetworkReading& reading)
     take(kOptionTemperatureDifference, texts.temperatureDifference);
 }
 
-std::size_t ColumnOf(NetworkTable& table, const std::string& name)
+// The sections of a JSON file as read, before the table is made: its columns are known only at the
+// end, in the order their names first occur.
+struct JsonSections
 {
-    for (std::size_t i = 0; i < table.columns.size(); ++i)
-        if (table.columns[i] == name)
+    std::vector<std::string> columns;
+    std::vector<std::pair<std::string, std::vector<std::string>>> rows; // place and cells
+};
+
+std::size_t ColumnOf(JsonSections& sections, const std::string& name)
+{
+    for (std::size_t i = 0; i < sections.columns.size(); ++i)
+        if (sections.columns[i] == name)
             return i;
-    table.columns.push_back(name);
-    return table.columns.size() - 1;
+    sections.columns.push_back(name);
+    return sections.columns.size() - 1;
 }
 
-void ReadSection(const nlohmann::ordered_json& value, std::size_t index, NetworkReading& reading)
+void ReadSection(const nlohmann::ordered_json& value, std::size_t index, JsonSections& sections,
+                 NetworkReading& reading)
 {
-    const std::string place = std::string(kSectionsKey) + "[" + std::to_string(index) + "]";
+    std::string place = std::string(kSectionsKey) + "[" + std::to_string(index) + "]";
     if (!value.is_object())
     {
         reading.errors.push_back({std::nullopt, {}, place + ": a section is an object"});
@@ -95,21 +105,21 @@ void ReadSection(const nlohmann::ordered_json& value, std::size_t index, Network
     }
     const auto input = value.find(kInputKey);
     const nlohmann::ordered_json& cells = input != value.end() && input->is_object() ? *input : value;
-    NetworkRow row{place, std::vector<std::string>(reading.table.columns.size())};
+    std::vector<std::string> row(sections.columns.size());
     for (const auto& [name, cell] : cells.items())
     {
         std::optional<std::string> text = CellOf(cell);
         if (!text)
         {
-            AddRowError(reading, place + ", column " + name + ": a text or a number is needed");
+            reading.errors.push_back({sections.rows.size(), {}, place + ", column " + name + ": a text or a number is needed"});
             continue;
         }
-        const std::size_t column = ColumnOf(reading.table, name);
-        if (column >= row.cells.size())
-            row.cells.resize(column + 1);
-        row.cells[column] = std::move(*text);
+        const std::size_t column = ColumnOf(sections, name);
+        if (column >= row.size())
+            row.resize(column + 1);
+        row[column] = std::move(*text);
     }
-    reading.table.rows.push_back(std::move(row));
+    sections.rows.emplace_back(std::move(place), std::move(row));
 }
 } // namespace
 
@@ -132,8 +142,8 @@ NetworkReading ReadNetworkCsv(std::istream& input, std::optional<char> separator
 
     NetworkReading reading;
     reading.separator = *separator;
-    reading.table.columns.assign(record.fields.begin(), record.fields.end());
-    const std::size_t width = reading.table.columns.size();
+    reading.table.SetColumns({record.fields.begin(), record.fields.end()});
+    const std::size_t width = reading.table.Columns().size();
     while (reader.Next(record))
     {
         if (!record.error.empty())
@@ -142,9 +152,7 @@ NetworkReading ReadNetworkCsv(std::istream& input, std::optional<char> separator
             AddRowError(reading, std::string(kLinePlace) + std::to_string(record.line) + ": " +
                                      CountText(record.fields.size()) + " where the header has " +
                                      std::to_string(width));
-        NetworkRow& row = reading.table.rows.emplace_back();
-        row.strPlace = std::string(kLinePlace) + std::to_string(record.line);
-        row.cells.assign(record.fields.begin(), record.fields.end());
+        reading.table.AppendRow(std::string(kLinePlace) + std::to_string(record.line), record.fields);
     }
     if (reader.ReadFailed())
         reading.errors.push_back({std::nullopt, {}, "cannot read the input"});
@@ -172,10 +180,12 @@ NetworkReading ReadNetworkJson(std::string_view text)
         reading.errors.push_back({std::nullopt, {}, "sections: the sections are an array of objects"});
         return reading;
     }
+    JsonSections read;
     for (std::size_t i = 0; i < sections->size(); ++i)
-        ReadSection((*sections)[i], i, reading);
-    for (NetworkRow& row : reading.table.rows)
-        row.cells.resize(reading.table.columns.size());
+        ReadSection((*sections)[i], i, read, reading);
+    reading.table.SetColumns(std::move(read.columns));
+    for (const auto& [place, cells] : read.rows)
+        reading.table.AppendRow(place, cells);
     return reading;
 }
 

@@ -23,7 +23,8 @@ void AppendCaptioned(std::string& out, std::string_view caption, std::string_vie
 
 // "Teilstrecke B: 1200 m³/h (333.33 l/s), (400×300) mm, v = 2.78 m/s, R = 0.27 Pa/m, R·L = 2.7 Pa,
 // Σζ = 1.2, Z = 5.6 Pa, Strecke 8.3 Pa, Weg 24.6 Pa, Drosselung 12.0 Pa"
-void AppendSection(std::string& out, std::string_view id, const SectionFigures& figures, const SectionTextRow& t)
+void AppendSection(std::string& out, std::string_view id, const SectionFigures& figures,
+                   std::span<const SectionWarning> warnings, const SectionTextRow& t)
 {
     out += "Teilstrecke ";
     out += WithoutControlBytes(id);
@@ -31,11 +32,11 @@ void AppendSection(std::string& out, std::string_view id, const SectionFigures& 
            " m/s, R = " + t[TextGradient] + " Pa/m, R·L = " + t[TextFriction] + " Pa, Σζ = " +
            ShortestText(figures.dZeta) + ", Z = " + t[TextFittings] + " Pa, Strecke " + t[TextSection] + " Pa, Weg " +
            t[TextPath] + " Pa";
-    if (figures.throttlePa)
+    if (figures.bOutlet)
         out += ", Drosselung " + t[TextThrottle] + " Pa";
     out += '\n';
-    for (const std::string& warning : figures.warnings)
-        out += "  Warnung: " + warning + '\n';
+    for (const SectionWarning& warning : warnings)
+        out += "  Warnung: " + warning.text + '\n';
 }
 } // namespace
 
@@ -52,7 +53,8 @@ void WriteNetworkReport(std::ostream& out, const NetworkTable& table, const Netw
     for (std::size_t row = 0; row < result.sections.size(); ++row)
     {
         FillSectionTexts(result, row, texts);
-        AppendSection(text, TrimBlanks(table.rows[row].cells[*idColumn]), result.sections[row], texts);
+        AppendSection(text, TrimBlanks(table.Cell(row, *idColumn)), result.sections[row], WarningsOf(result, row),
+                      texts);
         if (text.size() >= kFlushBytes)
         {
             out << text;

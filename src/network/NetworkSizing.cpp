@@ -52,53 +52,30 @@ std::string LimitsText(const Limits& limits)
 // The size a section gets, with its velocity and gradient as the standard sizes compute them.
 struct ChosenSize
 {
-    std::string strSize;
-    int nShape = ShapeRound;
-    double dSide1 = 0.0; // mm: side 1, or the diameter
-    double dSide2 = 0.0; // mm, rectangular ducts
-    double dVelocity = 0.0;
-    double dGradient = 0.0;
+    const StandardSize* size = nullptr;
+    const StandardSize* side2 = nullptr; // rectangular ducts
+    SizeFlow flow{};
 };
-
-ChosenSize FromDuct(StandardDuct duct)
-{
-    return {std::move(duct.strText), ShapeRect, duct.side1.dSize, duct.side2.dSize, duct.dVelocity, duct.dGradient};
-}
-
-ChosenSize FromPipe(StandardPipe pipe)
-{
-    return {std::move(pipe.strText), ShapeRound, pipe.size.dSize, 0.0, pipe.dVelocity, pipe.dGradient};
-}
 
 // The section's fixed size, or the smallest of the series within its limits. Velocity and gradient
 // fall as the size grows, so the sizes that miss a limit come first.
 std::optional<ChosenSize> ChooseSize(const FlowCase& flow, SeriesId series, const SectionInput& section,
                                      const Limits& limits)
 {
-    if (series == SeriesId::Rect)
-    {
-        const StandardSize& side2 = *section.side2;
-        if (section.size)
-            return FromDuct(StandardDuctOf(flow, *section.size, side2));
-        const auto sides = SeriesOf(series).sizes;
-        const auto within = std::partition_point(sides.begin(), sides.end(), [&](const StandardSize& side1) {
-            const StandardDuct duct = StandardDuctOf(flow, side1, side2);
-            return Exceeds(limits, duct.dVelocity, duct.dGradient);
-        });
-        if (within == sides.end())
-            return std::nullopt;
-        return FromDuct(StandardDuctOf(flow, *within, side2));
-    }
+    const StandardSize* side2 = series == SeriesId::Rect ? section.side2 : nullptr;
+    const auto flowOf = [&](const StandardSize& size) {
+        return side2 ? DuctFlowOf(flow, size, *side2) : PipeFlowOf(flow, size);
+    };
     if (section.size)
-        return FromPipe(StandardPipeOf(flow, series, *section.size));
-    const auto sizes = SeriesOf(series).sizes;
+        return ChosenSize{section.size, side2, flowOf(*section.size)};
+    const std::span<const StandardSize> sizes = SeriesOf(series).sizes;
     const auto within = std::partition_point(sizes.begin(), sizes.end(), [&](const StandardSize& size) {
-        const StandardPipe pipe = StandardPipeOf(flow, series, size);
-        return Exceeds(limits, pipe.dVelocity, pipe.dGradient);
+        const SizeFlow figures = flowOf(size);
+        return Exceeds(limits, figures.dVelocity, figures.dGradient);
     });
     if (within == sizes.end())
         return std::nullopt;
-    return FromPipe(StandardPipeOf(flow, series, *within));
+    return ChosenSize{&*within, side2, flowOf(*within)};
 }
 
 std::string NoSizeText(SeriesId series, const SectionInput& section, const SectionFigures& figures,
@@ -110,35 +87,32 @@ std::string NoSizeText(SeriesId series, const SectionInput& section, const Secti
     return text + " carries " + FormatFixed(figures.dFlowM3h, kDecimalsFlowM3h) + " m³/h at " + LimitsText(limits);
 }
 
-// Sums the outlet flows from the outlets up, each unit apart.
+// Sums the outlet flows from the outlets up, each unit apart, then gives each sum in both units.
 void AddFlows(const std::vector<SectionInput>& sections, const NetworkTree& tree, std::vector<SectionFigures>& figures)
 {
-    std::vector<double> m3h(sections.size());
-    std::vector<double> ls(sections.size());
     for (std::size_t row = 0; row < sections.size(); ++row)
     {
-        m3h[row] = sections[row].dOutletM3h;
-        ls[row] = sections[row].dOutletLs;
+        figures[row].dFlowM3h = sections[row].dOutletM3h;
+        figures[row].dFlowLs = sections[row].dOutletLs;
     }
     for (auto it = tree.order.rbegin(); it != tree.order.rend(); ++it)
     {
         const std::size_t parent = tree.parents[*it];
         if (parent == kNoSection)
             continue;
-        m3h[parent] += m3h[*it];
-        ls[parent] += ls[*it];
+        figures[parent].dFlowM3h += figures[*it].dFlowM3h;
+        figures[parent].dFlowLs += figures[*it].dFlowLs;
     }
     for (std::size_t row = 0; row < sections.size(); ++row)
     {
-        figures[row].dFlowLs = m3h[row] * kLitresSecondPerCubicMetreHour + ls[row];
-        figures[row].dFlowM3h = m3h[row] + ls[row] * kCubicMetresPerHourPerLitreSecond;
-        if (sections[row].bOutlet)
-        {
-            figures[row].outletFlowLs =
-                sections[row].dOutletM3h * kLitresSecondPerCubicMetreHour + sections[row].dOutletLs;
-            figures[row].outletFlowM3h =
-                sections[row].dOutletM3h + sections[row].dOutletLs * kCubicMetresPerHourPerLitreSecond;
-        }
+        SectionFigures& f = figures[row];
+        const double dM3h = f.dFlowM3h;
+        const double dLs = f.dFlowLs;
+        f.dFlowLs = dM3h * kLitresSecondPerCubicMetreHour + dLs;
+        f.dFlowM3h = dM3h + dLs * kCubicMetresPerHourPerLitreSecond;
+        f.bOutlet = sections[row].bOutlet;
+        if (f.bOutlet)
+            f.dOutletFlowM3h = sections[row].dOutletM3h + sections[row].dOutletLs * kCubicMetresPerHourPerLitreSecond;
     }
 }
 
@@ -149,19 +123,20 @@ std::string WarningAbove(std::string_view what, double dValue, double dLimit, in
 }
 
 // A fixed size may miss the limits; that is worth a warning, not an error.
-void WarnAboveLimits(const Limits& limits, SectionFigures& figures)
+void WarnAboveLimits(const Limits& limits, std::size_t row, const SectionFigures& figures,
+                     std::vector<SectionWarning>& warnings)
 {
     if (limits.velocity && figures.dVelocity > *limits.velocity)
-        figures.warnings.push_back(WarningAbove("Geschwindigkeit", figures.dVelocity, *limits.velocity,
-                                                kDecimalsVelocity, "m/s"));
+        warnings.push_back({row, WarningAbove("Geschwindigkeit", figures.dVelocity, *limits.velocity,
+                                              kDecimalsVelocity, "m/s")});
     if (limits.gradient && figures.dGradient > *limits.gradient)
-        figures.warnings.push_back(WarningAbove("Druckgefälle", figures.dGradient, *limits.gradient,
-                                                kDecimalsNetworkGradient, "Pa/m"));
+        warnings.push_back({row, WarningAbove("Druckgefälle", figures.dGradient, *limits.gradient,
+                                              kDecimalsNetworkGradient, "Pa/m")});
 }
 
 // Sizes every section and computes its losses; adds an error for each section without a size.
-void SizeSections(const std::vector<SectionInput>& sections, const NetworkOptions& options,
-                  std::vector<SectionFigures>& figures, NetworkErrors& errors)
+void SizeSections(const std::vector<SectionInput>& sections, const NetworkOptions& options, NetworkResult& result,
+                  NetworkErrors& errors)
 {
     const SeriesId series = SectionSeries(options);
     const double dPipes = options.bTwoPipe ? kPipesPerTwoPipeSection : 1.0;
@@ -169,31 +144,28 @@ void SizeSections(const std::vector<SectionInput>& sections, const NetworkOption
     for (std::size_t row = 0; row < sections.size(); ++row)
     {
         const SectionInput& section = sections[row];
-        SectionFigures& f = figures[row];
+        SectionFigures& f = result.sections[row];
         flow.dFlowLs = f.dFlowLs;
         const Limits limits = LimitsOf(section, options);
-        std::optional<ChosenSize> size = ChooseSize(flow, series, section, limits);
+        const std::optional<ChosenSize> size = ChooseSize(flow, series, section, limits);
         if (!size)
         {
             errors.AddAt(row, kColumnSize, NoSizeText(series, section, f, limits));
             continue;
         }
-        f.strSize = std::move(size->strSize);
-        if (size->nShape == ShapeRect)
-        {
-            f.side1 = size->dSide1;
-            f.side2 = size->dSide2;
-        }
-        else
-            f.diameter = size->dSide1;
-        f.dVelocity = size->dVelocity;
-        f.dGradient = size->dGradient;
-        const std::optional<GradientFigures> gradient = GradientFiguresOf(
-            size->nShape, flow.nMedium, f.dVelocity, size->dSide1, size->dSide2, flow.dRoughness, flow.dTemperature);
+        f.series = series;
+        f.size = size->size;
+        f.side2 = size->side2;
+        f.dVelocity = size->flow.dVelocity;
+        f.dGradient = size->flow.dGradient;
+        const int nShape = f.side2 ? ShapeRect : ShapeRound;
+        const std::optional<GradientFigures> gradient =
+            GradientFiguresOf(nShape, flow.nMedium, f.dVelocity, f.size->dSize, f.side2 ? f.side2->dSize : 0.0,
+                              flow.dRoughness, flow.dTemperature);
         if (!gradient)
         {
             errors.AddAt(row, kColumnSize, "no pressure gradient for a flow of " +
-                                               FormatFixed(f.dFlowM3h, kDecimalsFlowM3h) + " m³/h in " + f.strSize);
+                                               FormatFixed(f.dFlowM3h, kDecimalsFlowM3h) + " m³/h in " + f.SizeText());
             continue;
         }
         const RunLoss run = RunLossOf(*gradient, section.dLength, section.dZeta);
@@ -203,7 +175,7 @@ void SizeSections(const std::vector<SectionInput>& sections, const NetworkOption
         f.dSection = f.dFriction + f.dFittings;
         f.dOutletPa = section.dOutletPa;
         if (section.size)
-            WarnAboveLimits(limits, f);
+            WarnAboveLimits(limits, row, f, result.warnings);
     }
 }
 
@@ -213,19 +185,20 @@ void AddPaths(const std::vector<SectionInput>& sections, const NetworkTree& tree
               NetworkResult& result)
 {
     std::vector<SectionFigures>& figures = result.sections;
-    std::vector<double> toEnd(sections.size());
+    // First the loss to each section's end, which its children build on; then the outlets' own.
     for (const std::size_t row : tree.order)
     {
         const std::size_t parent = tree.parents[row];
-        toEnd[row] = (parent == kNoSection ? 0.0 : toEnd[parent]) + figures[row].dSection;
-        if (parent != kNoSection)
-            figures[row].parentRow = parent;
-        figures[row].dPathPa = toEnd[row] + (sections[row].bOutlet ? sections[row].dOutletPa : 0.0);
+        figures[row].nParentRow = parent;
+        figures[row].dPathPa = (parent == kNoSection ? 0.0 : figures[parent].dPathPa) + figures[row].dSection;
     }
+    for (SectionFigures& f : figures)
+        if (f.bOutlet)
+            f.dPathPa += f.dOutletPa;
 
     std::size_t critical = kNoSection;
     for (std::size_t row = 0; row < sections.size(); ++row)
-        if (sections[row].bOutlet && (critical == kNoSection || figures[row].dPathPa > figures[critical].dPathPa))
+        if (figures[row].bOutlet && (critical == kNoSection || figures[row].dPathPa > figures[critical].dPathPa))
             critical = row;
 
     NetworkSummary& summary = result.summary;
@@ -245,13 +218,16 @@ void AddPaths(const std::vector<SectionInput>& sections, const NetworkTree& tree
     const std::string_view device = options.nMedium == MediumWater ? "Pumpendrucks" : "Ventilatordrucks";
     for (std::size_t row = 0; row < sections.size(); ++row)
     {
-        if (!sections[row].bOutlet)
+        SectionFigures& f = figures[row];
+        if (!f.bOutlet)
             continue;
-        figures[row].throttlePa = summary.dCriticalPa - figures[row].dPathPa;
-        if (*figures[row].throttlePa > kThrottleShareWarned * summary.dPressurePa)
-            figures[row].warnings.push_back("Drosselung " + FormatFixed(*figures[row].throttlePa, kDecimalsNetworkPressure) +
-                                            " Pa über der Hälfte des " + std::string(device));
+        f.dThrottlePa = summary.dCriticalPa - f.dPathPa;
+        if (f.dThrottlePa > kThrottleShareWarned * summary.dPressurePa)
+            result.warnings.push_back({row, "Drosselung " + FormatFixed(f.dThrottlePa, kDecimalsNetworkPressure) +
+                                                " Pa über der Hälfte des " + std::string(device)});
     }
+    // The size's warnings came first; each row keeps its own in the order they were found.
+    std::ranges::stable_sort(result.warnings, {}, &SectionWarning::row);
 }
 
 void Summarise(const std::vector<SectionInput>& sections, const NetworkTree& tree, NetworkResult& result)
@@ -265,11 +241,53 @@ void Summarise(const std::vector<SectionInput>& sections, const NetworkTree& tre
 }
 } // namespace
 
+std::string SectionFigures::SizeText() const
+{
+    if (!size)
+        return {};
+    return side2 ? DuctText(*size, *side2) : PipeText(series, *size);
+}
+
+std::optional<double> SectionFigures::Side1() const
+{
+    return size && side2 ? std::optional(size->dSize) : std::nullopt;
+}
+
+std::optional<double> SectionFigures::Side2() const
+{
+    return size && side2 ? std::optional(side2->dSize) : std::nullopt;
+}
+
+std::optional<double> SectionFigures::Diameter() const
+{
+    return size && !side2 ? std::optional(size->dSize) : std::nullopt;
+}
+
+std::optional<double> SectionFigures::OutletFlowM3h() const
+{
+    return bOutlet ? std::optional(dOutletFlowM3h) : std::nullopt;
+}
+
+std::optional<double> SectionFigures::ThrottlePa() const
+{
+    return bOutlet ? std::optional(dThrottlePa) : std::nullopt;
+}
+
+std::optional<std::size_t> SectionFigures::ParentRow() const
+{
+    return nParentRow != kNoSection ? std::optional(nParentRow) : std::nullopt;
+}
+
+std::span<const SectionWarning> WarningsOf(const NetworkResult& result, std::size_t row)
+{
+    return std::ranges::equal_range(result.warnings, row, {}, &SectionWarning::row);
+}
+
 NetworkResult SizeNetwork(const NetworkTable& table, const NetworkOptions& options)
 {
     NetworkResult result;
     NetworkErrors errors(table);
-    if (table.rows.empty())
+    if (table.Empty())
     {
         errors.AddForTable("", "the network has no sections");
         result.errors = errors.Take();
@@ -284,10 +302,11 @@ NetworkResult SizeNetwork(const NetworkTable& table, const NetworkOptions& optio
     }
     result.sections.resize(sections.size());
     AddFlows(sections, *tree, result.sections);
-    SizeSections(sections, options, result.sections, errors);
+    SizeSections(sections, options, result, errors);
     if (!errors.Empty())
     {
         result.sections.clear();
+        result.warnings.clear();
         result.errors = errors.Take();
         return result;
     }

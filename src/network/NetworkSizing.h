@@ -2,9 +2,11 @@
 
 #include "network/NetworkOptions.h"
 #include "network/NetworkTable.h"
+#include "design/StandardSeries.h"
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,29 +14,45 @@
 inline constexpr int kDecimalsNetworkPressure = 1; // Pa
 inline constexpr int kDecimalsNetworkGradient = 2; // Pa/m
 
-// The figures of one section.
+// The figures of one section. Kept small and free of owned memory: a network of a million sections
+// holds a million of them; what is absent is told by a flag or a null pointer, and the accessors
+// give it as an optional.
 struct SectionFigures
 {
     double dFlowM3h = 0.0; // the section's flow: its outlet's and all downstream
     double dFlowLs = 0.0;
-    std::string strSize;           // as the standard sizes write it: "(500×300) mm", "Ø250 mm", "DN 25", "28×1.5 mm"
-    std::optional<double> side1;   // mm, rectangular ducts
-    std::optional<double> side2;   // mm, rectangular ducts
-    std::optional<double> diameter; // mm, round ducts and pipes
+    const StandardSize* size = nullptr;  // side 1 of a rectangular duct, else the diameter's size
+    const StandardSize* side2 = nullptr; // rectangular ducts only
     double dVelocity = 0.0;  // m/s
     double dGradient = 0.0;  // Pa/m, as PressureGradient gives it
     double dFriction = 0.0;  // R · L, twice for two pipes
     double dZeta = 0.0;      // Σζ
     double dFittings = 0.0;  // Σζ · ρv²/2, twice for two pipes
     double dSection = 0.0;   // friction and fittings
-    std::optional<double> outletFlowM3h; // none without an outlet
-    std::optional<double> outletFlowLs;
+    double dOutletFlowM3h = 0.0; // 0 without an outlet
     double dOutletPa = 0.0;  // the outlet device's loss
     double dPathPa = 0.0;    // root to the section's end, with the outlet's loss where it has one
-    std::optional<double> throttlePa; // none without an outlet
+    double dThrottlePa = 0.0; // 0 without an outlet
+    std::size_t nParentRow = kNoSection;
+    SeriesId series = SeriesId::Round;
+    bool bOutlet = false;
     bool bCritical = false;  // on the critical path
-    std::optional<std::size_t> parentRow; // none for the root
-    std::vector<std::string> warnings; // German sentences
+
+    // As the standard sizes write it: "(500×300) mm", "Ø250 mm", "DN 25", "28×1.5 mm".
+    std::string SizeText() const;
+    std::optional<double> Side1() const;    // mm, rectangular ducts
+    std::optional<double> Side2() const;    // mm, rectangular ducts
+    std::optional<double> Diameter() const; // mm, round ducts and pipes
+    std::optional<double> OutletFlowM3h() const;
+    std::optional<double> ThrottlePa() const;
+    std::optional<std::size_t> ParentRow() const; // none for the root
+};
+
+// A fixed size beyond its limits, or an outlet that must throttle much: a German sentence.
+struct SectionWarning
+{
+    std::size_t row;
+    std::string text;
 };
 
 struct NetworkSummary
@@ -55,9 +73,13 @@ struct NetworkSummary
 struct NetworkResult
 {
     std::vector<SectionFigures> sections;
+    std::vector<SectionWarning> warnings; // by row, few
     NetworkSummary summary;
     std::vector<NetworkError> errors;
 };
+
+// The warnings of one row, in the order they were found.
+std::span<const SectionWarning> WarningsOf(const NetworkResult& result, std::size_t row);
 
 // At most this many errors are listed one by one; the rest are counted.
 inline constexpr std::size_t kListedErrors = 20;

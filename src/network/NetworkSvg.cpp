@@ -86,8 +86,8 @@ Placement PlaceSections(const NetworkResult& result)
     std::size_t root = 0;
     for (std::size_t row = 0; row < count; ++row)
     {
-        if (result.sections[row].parentRow)
-            ++firstChild[*result.sections[row].parentRow + 1];
+        if (const std::size_t parent = result.sections[row].nParentRow; parent != kNoSection)
+            ++firstChild[parent + 1];
         else
             root = row;
     }
@@ -96,8 +96,8 @@ Placement PlaceSections(const NetworkResult& result)
     std::vector<std::size_t> children(count);
     std::vector<std::size_t> next(firstChild.begin(), firstChild.end() - 1);
     for (std::size_t row = 0; row < count; ++row)
-        if (result.sections[row].parentRow)
-            children[next[*result.sections[row].parentRow]++] = row;
+        if (const std::size_t parent = result.sections[row].nParentRow; parent != kNoSection)
+            children[next[parent]++] = row;
 
     Placement placement;
     placement.depth.assign(count, 0);
@@ -134,9 +134,9 @@ void AppendSection(std::string& out, std::string_view id, const SectionFigures& 
         out += " class=\"critical\"";
     out += ">\n";
     out += "<title>" + XmlText(id) + "</title>\n";
-    if (figures.parentRow)
+    if (figures.nParentRow != kNoSection)
     {
-        const std::size_t yParent = RowMiddle(placement.slot[*figures.parentRow]);
+        const std::size_t yParent = RowMiddle(placement.slot[figures.nParentRow]);
         out += "<line x1=\"" + Px(x1) + "\" y1=\"" + Px(yParent) + "\" x2=\"" + Px(x1) + "\" y2=\"" + Px(y) +
                "\" stroke=\"" + std::string(colour) + "\" stroke-width=\"" + std::string(width) + "\"/>\n";
     }
@@ -146,7 +146,7 @@ void AppendSection(std::string& out, std::string_view id, const SectionFigures& 
            XmlText(id) + " <tspan font-weight=\"normal\">" + XmlText(texts[TextSize]) + "</tspan></text>\n";
     out += "<text x=\"" + Px(x1 + kLabelIndent) + "\" y=\"" + Px(y + kLabelBelow) + "\">" + texts[TextFlowM3h] +
            " m³/h</text>\n";
-    if (figures.throttlePa)
+    if (figures.bOutlet)
     {
         out += "<circle cx=\"" + Px(x2) + "\" cy=\"" + Px(y) + "\" r=\"" + Px(kOutletRadius) + "\" fill=\"" +
                std::string(colour) + "\"/>\n";
@@ -188,7 +188,7 @@ std::string NetworkSvg(const NetworkTable& table, const NetworkResult& result, c
     for (std::size_t row = 0; row < result.sections.size(); ++row)
     {
         FillSectionTexts(result, row, texts);
-        AppendSection(out, TrimBlanks(table.rows[row].cells[idColumn]), result.sections[row], texts, placement, row);
+        AppendSection(out, TrimBlanks(table.Cell(row, idColumn)), result.sections[row], texts, placement, row);
     }
     out += "</svg>\n";
     return out;

@@ -49,21 +49,21 @@ void FillSectionTexts(const NetworkResult& result, std::size_t row, SectionTextR
     const SectionFigures& f = result.sections[row];
     texts[TextFlowM3h] = FormatFixed(f.dFlowM3h, kDecimalsFlowM3h);
     texts[TextFlowLs] = FormatFixed(f.dFlowLs, kDecimalsFlowLs);
-    texts[TextSize] = f.strSize;
+    texts[TextSize] = f.SizeText();
     texts[TextVelocity] = FormatFixed(f.dVelocity, kDecimalsVelocity);
     texts[TextGradient] = FormatFixed(f.dGradient, kDecimalsNetworkGradient);
     texts[TextFriction] = FormatFixed(f.dFriction, kDecimalsNetworkPressure);
     texts[TextFittings] = FormatFixed(f.dFittings, kDecimalsNetworkPressure);
     texts[TextSection] = FormatFixed(f.dSection, kDecimalsNetworkPressure);
     texts[TextPath] = FormatFixed(f.dPathPa, kDecimalsNetworkPressure);
-    texts[TextThrottle] = f.throttlePa ? FormatFixed(*f.throttlePa, kDecimalsNetworkPressure) : std::string();
+    texts[TextThrottle] = f.bOutlet ? FormatFixed(f.dThrottlePa, kDecimalsNetworkPressure) : std::string();
     texts[TextCritical] = f.bCritical ? "1" : "0";
     texts[TextWarning].clear();
-    for (const std::string& warning : f.warnings)
+    for (const SectionWarning& warning : WarningsOf(result, row))
     {
         if (!texts[TextWarning].empty())
             texts[TextWarning] += kWarningJoint;
-        texts[TextWarning] += warning;
+        texts[TextWarning] += warning.text;
     }
 }
 

@@ -73,7 +73,7 @@ IdIndex IndexIds(const std::vector<SectionInput>& sections, NetworkErrors& error
         if (sections[row].id.empty())
             continue;
         if (const std::optional<std::size_t> first = index.Add(row))
-            errors.AddAt(row, kColumnId, "duplicate id " + QuotedText(sections[row].id) + ", first on " + errors.Place(*first));
+            errors.AddAt(row, kColumnId, "duplicate id " + QuotedText(sections[row].id) + ", first on " + std::string(errors.Place(*first)));
     }
     return index;
 }

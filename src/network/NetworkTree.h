@@ -4,11 +4,8 @@
 #include "network/NetworkInput.h"
 
 #include <cstddef>
-#include <limits>
 #include <optional>
 #include <vector>
-
-inline constexpr std::size_t kNoSection = std::numeric_limits<std::size_t>::max();
 
 // The sections as a tree, by row.
 struct NetworkTree

@@ -34,27 +34,26 @@ val TextList(const std::vector<std::string>& texts)
 NetworkTable TableOf(const std::string& tableJson)
 {
     const nlohmann::json table = nlohmann::json::parse(tableJson, nullptr, false);
-    NetworkTable network;
     if (!table.is_object())
-        return network;
-    network.columns = table.value("columns", std::vector<std::string>());
+        return {};
+    NetworkTable network(table.value("columns", std::vector<std::string>()));
     for (const nlohmann::json& row : table.value("rows", nlohmann::json::array()))
-        network.rows.push_back({row.value("place", std::string()), row.value("cells", std::vector<std::string>())});
+        network.AppendRow(row.value("place", std::string()), row.value("cells", std::vector<std::string>()));
     return network;
 }
 
 val TableValue(const NetworkTable& network)
 {
     val rows = val::array();
-    for (const NetworkRow& row : network.rows)
+    for (std::size_t row = 0; row < network.RowCount(); ++row)
     {
         val entry = val::object();
-        entry.set("place", row.strPlace);
-        entry.set("cells", TextList(row.cells));
+        entry.set("place", std::string(network.Place(row)));
+        entry.set("cells", TextList(network.Cells(row)));
         rows.call<void>("push", entry);
     }
     val table = val::object();
-    table.set("columns", TextList(network.columns));
+    table.set("columns", TextList(network.Columns()));
     table.set("rows", rows);
     return table;
 }

@@ -23,17 +23,18 @@ constexpr std::size_t kFirstRowLine = 2;
 
 void NameUnplacedRows(NetworkTable& table)
 {
-    for (std::size_t row = 0; row < table.rows.size(); ++row)
-        if (table.rows[row].strPlace.empty())
-            table.rows[row].strPlace = std::string(kLinePlace) + std::to_string(row + kFirstRowLine);
+    for (std::size_t row = 0; row < table.RowCount(); ++row)
+        if (table.Place(row).empty())
+            table.SetPlace(row, std::string(kLinePlace) + std::to_string(row + kFirstRowLine));
 }
 
 bool IsBlankTable(const NetworkTable& table)
 {
-    return std::all_of(table.rows.begin(), table.rows.end(), [](const NetworkRow& row) {
-        return std::all_of(row.cells.begin(), row.cells.end(),
-                           [](const std::string& cell) { return TrimBlanks(cell).empty(); });
-    });
+    for (std::size_t row = 0; row < table.RowCount(); ++row)
+        for (std::size_t column = 0; column < table.Columns().size(); ++column)
+            if (!TrimBlanks(table.Cell(row, column)).empty())
+                return false;
+    return true;
 }
 
 std::vector<NetworkSummaryLine> SummaryLines(const NetworkResult& result, const NetworkOptions& options)
@@ -48,7 +49,7 @@ std::vector<NetworkSummaryLine> SummaryLines(const NetworkResult& result, const 
 NetworkPageFigures FiguresOf(const NetworkTable& table, const NetworkResult& result, const NetworkOptions& options)
 {
     NetworkPageFigures figures;
-    for (std::size_t row = 0; row < table.rows.size(); ++row)
+    for (std::size_t row = 0; row < table.RowCount(); ++row)
         figures.rows.push_back(SectionOutputTexts(result, row));
     figures.summary = SummaryLines(result, options);
     figures.strSvg = NetworkSvg(table, result, options);

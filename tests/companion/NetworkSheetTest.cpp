@@ -11,17 +11,17 @@ namespace
 {
 NetworkTable Sheet(std::vector<std::string> columns, std::vector<std::vector<std::string>> rows)
 {
-    NetworkTable table{std::move(columns), {}};
-    for (std::vector<std::string>& cells : rows)
-        table.rows.push_back({{}, std::move(cells)});
+    NetworkTable table(std::move(columns));
+    for (const std::vector<std::string>& cells : rows)
+        table.AppendRow("", cells);
     return table;
 }
 
 std::vector<std::vector<std::string>> Cells(const NetworkTable& table)
 {
     std::vector<std::vector<std::string>> cells;
-    for (const NetworkRow& row : table.rows)
-        cells.push_back(row.cells);
+    for (std::size_t row = 0; row < table.RowCount(); ++row)
+        cells.push_back(table.Cells(row));
     return cells;
 }
 } // namespace
@@ -37,12 +37,12 @@ TEST(NetworkSheet, NamesKnownColumnsInGermanWhateverTheirCaseAndKeepsOthers)
 TEST(NetworkSheet, ANewNetworkHasTheStandardColumnsAndOneEmptyRow)
 {
     const NetworkTable table = NewNetworkTable();
-    ASSERT_EQ(table.columns.size(), kNetworkInputColumns.size());
-    for (std::size_t i = 0; i < table.columns.size(); ++i)
-        EXPECT_EQ(table.columns[i], kNetworkInputColumns[i].name);
-    ASSERT_EQ(table.rows.size(), 1u);
-    EXPECT_EQ(table.rows[0].cells, std::vector<std::string>(table.columns.size()));
-    EXPECT_EQ(table.rows[0].strPlace, "row 1");
+    ASSERT_EQ(table.Columns().size(), kNetworkInputColumns.size());
+    for (std::size_t i = 0; i < table.Columns().size(); ++i)
+        EXPECT_EQ(table.Columns()[i], kNetworkInputColumns[i].name);
+    ASSERT_EQ(table.RowCount(), 1u);
+    EXPECT_EQ(table.Cells(0), std::vector<std::string>(table.Columns().size()));
+    EXPECT_EQ(table.Place(0), "row 1");
 }
 
 TEST(NetworkSheet, InsertsAndDeletesRowsWithinTheTable)
@@ -57,7 +57,7 @@ TEST(NetworkSheet, InsertsAndDeletesRowsWithinTheTable)
     DeleteRows(table, 7, 1);
     EXPECT_EQ(Cells(table), (std::vector<std::vector<std::string>>{{"A", ""}, {"C", "A"}}));
     NameRowsByNumber(table);
-    EXPECT_EQ(table.rows[1].strPlace, "row 2");
+    EXPECT_EQ(table.Place(1), "row 2");
 }
 
 TEST(NetworkSheet, PastesABlockAddingRowsAndDroppingCellsRightOfTheTable)
@@ -93,7 +93,7 @@ TEST(NetworkSheet, TheInputCsvReadsBackAsTheSameTable)
         const NetworkReading reading = ReadNetworkCsv(input, std::nullopt);
         ASSERT_TRUE(reading.errors.empty()) << reading.errors.front().message;
         EXPECT_EQ(reading.separator, separator);
-        EXPECT_EQ(reading.table.columns, table.columns);
+        EXPECT_EQ(reading.table.Columns(), table.Columns());
         EXPECT_EQ(Cells(reading.table), Cells(table));
     }
     EXPECT_EQ(NetworkInputCsv(Sheet({"id", "parent"}, {{"A", ""}}), ','), "id,parent\nA,\n");

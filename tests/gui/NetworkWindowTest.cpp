@@ -456,12 +456,12 @@ TEST(NetworkWindow, SavesAndReopensTheSameNetworkByteForByte)
             const NetworkResult expected = Expected(kNetworkCsv);
             ASSERT_EQ(Table(network)->rowCount(), int(expected.sections.size()));
             const NetworkTable original = TableOf(kNetworkCsv);
-            for (std::size_t nColumn = 0; nColumn < original.columns.size(); ++nColumn)
+            for (std::size_t nColumn = 0; nColumn < original.Columns().size(); ++nColumn)
             {
-                const int nShown = ShownColumn(*Table(network), original.columns[nColumn]);
-                ASSERT_GE(nShown, 0) << original.columns[nColumn];
-                for (std::size_t nRow = 0; nRow < original.rows.size(); ++nRow)
-                    EXPECT_EQ(Cell(*Table(network), int(nRow), nShown).toStdString(), original.rows[nRow].cells[nColumn]);
+                const int nShown = ShownColumn(*Table(network), original.Columns()[nColumn]);
+                ASSERT_GE(nShown, 0) << original.Columns()[nColumn];
+                for (std::size_t nRow = 0; nRow < original.RowCount(); ++nRow)
+                    EXPECT_EQ(Cell(*Table(network), int(nRow), nShown).toStdString(), original.Cell(nRow, nColumn));
             }
 
             const QString second = dir.filePath("wieder-" + name);

@@ -44,6 +44,14 @@ double Velocity(double dFlowLs, double dDiameter)
     return dFlowLs / 1000.0 / (CircleArea(dDiameter) / 1000000.0);
 }
 
+std::vector<std::string> WarningTexts(const NetworkResult& result, std::size_t row)
+{
+    std::vector<std::string> texts;
+    for (const SectionWarning& warning : WarningsOf(result, row))
+        texts.push_back(warning.text);
+    return texts;
+}
+
 // The flows, summed from the outlets up by hand: children come after their parents in the list.
 std::vector<double> HandFlows(const std::vector<HandSection>& sections)
 {
@@ -117,9 +125,9 @@ TEST(NetworkFigures, FanWithThreeBranches)
         SCOPED_TRACE(hand.id);
         EXPECT_DOUBLE_EQ(f.dFlowLs, flows[i]);
         EXPECT_DOUBLE_EQ(f.dFlowM3h, flows[i] * 3.6);
-        ASSERT_TRUE(f.diameter);
-        EXPECT_EQ(*f.diameter, hand.dDiameter);
-        EXPECT_FALSE(f.side1);
+        ASSERT_TRUE(f.Diameter());
+        EXPECT_EQ(*f.Diameter(), hand.dDiameter);
+        EXPECT_FALSE(f.Side1());
         const double v = Velocity(flows[i], hand.dDiameter);
         EXPECT_DOUBLE_EQ(f.dVelocity, v);
         const double R = PressureGradient(ShapeRound, MediumAir, v, hand.dDiameter, 0.0, dRoughness, kAirTemperature);
@@ -156,11 +164,11 @@ TEST(NetworkFigures, FanWithThreeBranches)
         EXPECT_EQ(f.bCritical, std::find(path.begin(), path.end(), kFanByHand[i].id) != path.end());
         if (kFanByHand[i].dOutletLs > 0.0)
         {
-            ASSERT_TRUE(f.throttlePa);
-            ExpectClose(*f.throttlePa, dCritical - (pathToEnd[i] + kFanByHand[i].dOutletPa));
+            ASSERT_TRUE(f.ThrottlePa());
+            ExpectClose(*f.ThrottlePa(), dCritical - (pathToEnd[i] + kFanByHand[i].dOutletPa));
         }
         else
-            EXPECT_FALSE(f.throttlePa);
+            EXPECT_FALSE(f.ThrottlePa());
     }
 }
 
@@ -173,11 +181,11 @@ TEST(NetworkFigures, GradientsAreThoseOfTheStandardSizesToTheBit)
     for (const SectionFigures& f : result.sections)
     {
         const FlowCase flow{MediumAir, kAirTemperature, WallRoughness(0), f.dFlowLs};
-        const std::optional<StandardPipe> pipe = StandardPipeFor(flow, SeriesId::Round, *f.diameter);
+        const std::optional<StandardPipe> pipe = StandardPipeFor(flow, SeriesId::Round, *f.Diameter());
         ASSERT_TRUE(pipe);
         EXPECT_EQ(f.dGradient, pipe->dGradient);
         EXPECT_EQ(f.dVelocity, pipe->dVelocity);
-        EXPECT_EQ(f.strSize, pipe->strText);
+        EXPECT_EQ(f.SizeText(), pipe->strText);
     }
 }
 
@@ -225,8 +233,8 @@ TEST(NetworkFigures, TwoPipeHeatingRiserWithRadiatorsByHeatOutput)
         const FlowCase flow{MediumWater, kTemperature, WallRoughness(7), f.dFlowLs};
         const std::optional<StandardPipe> pipe = SmallestPipeWithin(flow, SeriesId::Copper, kMaxGradient);
         ASSERT_TRUE(pipe);
-        EXPECT_EQ(f.strSize, pipe->strText);
-        EXPECT_EQ(*f.diameter, pipe->size.dSize);
+        EXPECT_EQ(f.SizeText(), pipe->strText);
+        EXPECT_EQ(*f.Diameter(), pipe->size.dSize);
         EXPECT_EQ(f.dGradient, pipe->dGradient);
         EXPECT_LE(f.dGradient, kMaxGradient);
         const double dDensity = GradientFiguresOf(ShapeRound, MediumWater, pipe->dVelocity, pipe->size.dSize, 0.0,
@@ -254,10 +262,10 @@ TEST(NetworkFigures, RectangularDuctsKeepSideTwoAndRunSideOneThroughTheSeries)
     const NetworkResult result = SizeCsv("id,parent,length,flow_m3h\nA,,10,1800\n", options);
     ASSERT_TRUE(result.errors.empty()) << result.errors.front().message;
     const SectionFigures& f = result.sections.front();
-    EXPECT_EQ(f.strSize, "(800×200) mm");
-    EXPECT_EQ(*f.side1, 800.0);
-    EXPECT_EQ(*f.side2, 200.0);
-    EXPECT_FALSE(f.diameter);
+    EXPECT_EQ(f.SizeText(), "(800×200) mm");
+    EXPECT_EQ(*f.Side1(), 800.0);
+    EXPECT_EQ(*f.Side2(), 200.0);
+    EXPECT_FALSE(f.Diameter());
     const double v = 500.0 / 1000.0 / (0.8 * 0.2);
     EXPECT_DOUBLE_EQ(f.dVelocity, v);
     EXPECT_DOUBLE_EQ(f.dGradient, PressureGradient(ShapeRect, MediumAir, v, 800.0, 200.0, WallRoughness(0), 20.0));
@@ -266,7 +274,7 @@ TEST(NetworkFigures, RectangularDuctsKeepSideTwoAndRunSideOneThroughTheSeries)
     const NetworkResult own = SizeCsv("id,parent,length,flow_m3h,side2,max_velocity\nA,,10,1800,300,6\n", options);
     ASSERT_TRUE(own.errors.empty()) << own.errors.front().message;
     // 0.5 m³/s at ≤ 6 m/s over 300 mm: side 1 ≥ 277.8 mm → 300.
-    EXPECT_EQ(own.sections.front().strSize, "(300×300) mm");
+    EXPECT_EQ(own.sections.front().SizeText(), "(300×300) mm");
 }
 
 TEST(NetworkFigures, AGradientLimitAndAVelocityLimitBothHold)
@@ -279,8 +287,8 @@ TEST(NetworkFigures, AGradientLimitAndAVelocityLimitBothHold)
     const NetworkResult result = SizeCsv("id,parent,length,flow_ls\nF,,10,450\n", options);
     ASSERT_TRUE(result.errors.empty());
     const std::optional<StandardPipe> expected = SmallestPipeWithin(flow, SeriesId::Round, dGradient400 * 0.9);
-    EXPECT_EQ(result.sections.front().strSize, expected->strText);
-    EXPECT_GT(*result.sections.front().diameter, 400.0);
+    EXPECT_EQ(result.sections.front().SizeText(), expected->strText);
+    EXPECT_GT(*result.sections.front().Diameter(), 400.0);
 }
 
 TEST(NetworkFigures, AFixedSizeIsKeptAndWarnsAboveTheLimits)
@@ -290,13 +298,14 @@ TEST(NetworkFigures, AFixedSizeIsKeptAndWarnsAboveTheLimits)
     const NetworkResult result = SizeCsv("id,parent,length,flow_ls,size\nF,,10,450,250\n", options);
     ASSERT_TRUE(result.errors.empty()) << result.errors.front().message;
     const SectionFigures& f = result.sections.front();
-    EXPECT_EQ(*f.diameter, 250.0);
+    EXPECT_EQ(*f.Diameter(), 250.0);
     const double v = Velocity(450.0, 250.0);
     EXPECT_DOUBLE_EQ(f.dVelocity, v);
-    ASSERT_EQ(f.warnings.size(), 2u);
-    EXPECT_EQ(f.warnings[0], "Geschwindigkeit 9.17 m/s über der Grenze 4.00 m/s");
-    EXPECT_EQ(f.warnings[1].rfind("Druckgefälle ", 0), 0u);
-    EXPECT_NE(f.warnings[1].find(" über der Grenze 0.50 Pa/m"), std::string::npos);
+    const std::vector<std::string> warnings = WarningTexts(result, 0);
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_EQ(warnings[0], "Geschwindigkeit 9.17 m/s über der Grenze 4.00 m/s");
+    EXPECT_EQ(warnings[1].rfind("Druckgefälle ", 0), 0u);
+    EXPECT_NE(warnings[1].find(" über der Grenze 0.50 Pa/m"), std::string::npos);
 
     // Within the limits a fixed size warns of nothing, and sizes in other spellings are read.
     const NetworkResult within = SizeCsv("id,parent,length,flow_ls,size\nF,,10,45,Ø 400\n", RoundAirOptions(kFanLimit));
@@ -307,15 +316,15 @@ TEST(NetworkFigures, AFixedSizeIsKeptAndWarnsAboveTheLimits)
     {
         const NetworkResult fixed = SizeCsv("id,parent,length,flow_ls,size\nF,,10,45," + size + "\n", rect);
         ASSERT_TRUE(fixed.errors.empty()) << size;
-        EXPECT_EQ(fixed.sections.front().strSize, "(500×300) mm");
-        EXPECT_TRUE(fixed.sections.front().warnings.empty());
+        EXPECT_EQ(fixed.sections.front().SizeText(), "(500×300) mm");
+        EXPECT_TRUE(WarningTexts(fixed, 0).empty());
     }
     NetworkOptions steel;
     steel.nMedium = MediumWater;
     steel.maxVelocity = 1.0;
     const NetworkResult pipe = SizeCsv("id,parent,length,flow_ls,size\nF,,10,0.1,dn25\n", steel);
     ASSERT_TRUE(pipe.errors.empty());
-    EXPECT_EQ(pipe.sections.front().strSize, "DN 25");
+    EXPECT_EQ(pipe.sections.front().SizeText(), "DN 25");
 }
 
 TEST(NetworkFigures, OnATieTheFirstOutletInTheFileIsCritical)
@@ -326,7 +335,7 @@ TEST(NetworkFigures, OnATieTheFirstOutletInTheFileIsCritical)
     EXPECT_EQ(result.sections[1].dPathPa, result.sections[2].dPathPa);
     EXPECT_EQ(result.summary.strCriticalOutlet, "B");
     EXPECT_EQ(result.summary.criticalPath, (std::vector<std::string>{"R", "B"}));
-    EXPECT_EQ(*result.sections[2].throttlePa, 0.0);
+    EXPECT_EQ(*result.sections[2].ThrottlePa(), 0.0);
 }
 
 TEST(NetworkFigures, AnOutletThatThrottlesMoreThanHalfThePressureIsWarned)
@@ -336,11 +345,12 @@ TEST(NetworkFigures, AnOutletThatThrottlesMoreThanHalfThePressureIsWarned)
     const NetworkResult result = SizeNetwork(table, RoundAirOptions(kFanLimit));
     ASSERT_TRUE(result.errors.empty());
     const SectionFigures& shortOutlet = result.sections[1];
-    ASSERT_GT(*shortOutlet.throttlePa, result.summary.dPressurePa / 2.0);
-    ASSERT_EQ(shortOutlet.warnings.size(), 1u);
-    EXPECT_EQ(shortOutlet.warnings.front().rfind("Drosselung ", 0), 0u);
-    EXPECT_NE(shortOutlet.warnings.front().find("Hälfte des Ventilatordrucks"), std::string::npos);
-    EXPECT_TRUE(result.sections[2].warnings.empty());
+    ASSERT_GT(*shortOutlet.ThrottlePa(), result.summary.dPressurePa / 2.0);
+    const std::vector<std::string> warnings = WarningTexts(result, 1);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings.front().rfind("Drosselung ", 0), 0u);
+    EXPECT_NE(warnings.front().find("Hälfte des Ventilatordrucks"), std::string::npos);
+    EXPECT_TRUE(WarningTexts(result, 2).empty());
 }
 
 TEST(NetworkFigures, AnOutletOnASectionWithChildrenAddsToItsFlowAndHasAPath)
@@ -349,8 +359,8 @@ TEST(NetworkFigures, AnOutletOnASectionWithChildrenAddsToItsFlowAndHasAPath)
     const NetworkResult result = SizeNetwork(table, RoundAirOptions(kFanLimit));
     ASSERT_TRUE(result.errors.empty());
     EXPECT_DOUBLE_EQ(result.sections[0].dFlowM3h, 1080.0);
-    EXPECT_DOUBLE_EQ(*result.sections[0].outletFlowM3h, 360.0);
+    EXPECT_DOUBLE_EQ(*result.sections[0].OutletFlowM3h(), 360.0);
     EXPECT_DOUBLE_EQ(result.sections[0].dPathPa, result.sections[0].dSection + 40.0);
-    EXPECT_TRUE(result.sections[0].throttlePa);
+    EXPECT_TRUE(result.sections[0].ThrottlePa());
 }
 } // namespace

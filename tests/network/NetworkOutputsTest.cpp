@@ -59,20 +59,20 @@ TEST(NetworkOutputs, CsvKeepsTheInputAndItsSeparatorAndAddsTheFigures)
                         "out_critical;warning");
     // The cell holding the separator stays quoted; the figures are the section's texts.
     const SectionFigures& a = sized.result.sections[0];
-    EXPECT_EQ(lines[1], "A;;10;;1,5;;\"Zentrale; Keller\";1800;500.00;" + a.strSize + ";" +
+    EXPECT_EQ(lines[1], "A;;10;;1,5;;\"Zentrale; Keller\";1800;500.00;" + a.SizeText() + ";" +
                             FormatFixed(a.dVelocity, 2) + ";" + FormatFixed(a.dGradient, 2) + ";" +
                             FormatFixed(a.dFriction, 1) + ";" + FormatFixed(a.dFittings, 1) + ";" +
                             FormatFixed(a.dSection, 1) + ";" + FormatFixed(a.dPathPa, 1) + ";;1;");
     const SectionFigures& d = sized.result.sections[3];
     EXPECT_TRUE(lines[4].starts_with("D;B;5;400;0,6;25;Büro 2;400;111.11;"));
-    EXPECT_TRUE(lines[4].ends_with(";" + FormatFixed(*d.throttlePa, 1) + ";0;")) << lines[4];
+    EXPECT_TRUE(lines[4].ends_with(";" + FormatFixed(*d.ThrottlePa(), 1) + ";0;")) << lines[4];
 
     // Read back, the output's table holds the input's cells unchanged.
     const NetworkTable back = TableOf(out.str());
-    ASSERT_EQ(back.rows.size(), sized.table.rows.size());
-    for (std::size_t row = 0; row < back.rows.size(); ++row)
-        for (std::size_t column = 0; column < sized.table.columns.size(); ++column)
-            EXPECT_EQ(back.rows[row].cells[column], sized.table.rows[row].cells[column]);
+    ASSERT_EQ(back.RowCount(), sized.table.RowCount());
+    for (std::size_t row = 0; row < back.RowCount(); ++row)
+        for (std::size_t column = 0; column < sized.table.Columns().size(); ++column)
+            EXPECT_EQ(back.Cell(row, column), sized.table.Cell(row, column));
 }
 
 TEST(NetworkOutputs, SectionTextsAreKeyedByTheOutputColumns)
@@ -88,7 +88,7 @@ TEST(NetworkOutputs, SectionTextsAreKeyedByTheOutputColumns)
     EXPECT_EQ(texts.at("flow_m3h"), "600");
     EXPECT_EQ(texts.at("flow_ls"), "166.67");
     EXPECT_EQ(texts.at("critical"), sized.result.sections[2].bCritical ? "1" : "0");
-    EXPECT_EQ(texts.at("throttle_pa"), FormatFixed(*sized.result.sections[2].throttlePa, 1));
+    EXPECT_EQ(texts.at("throttle_pa"), FormatFixed(*sized.result.sections[2].ThrottlePa(), 1));
     EXPECT_EQ(SectionOutputTexts(sized.result, 1).at("throttle_pa"), "");
 }
 
@@ -109,11 +109,11 @@ TEST(NetworkOutputs, ReportHasTheHeadOneLinePerSectionAndTheSummary)
     ASSERT_GT(lines.size(), head.size() + 5);
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 8), head);
     const SectionFigures& c = sized.result.sections[2];
-    EXPECT_EQ(lines[10], "Teilstrecke C: 600 m³/h (166.67 l/s), " + c.strSize + ", v = " + FormatFixed(c.dVelocity, 2) +
+    EXPECT_EQ(lines[10], "Teilstrecke C: 600 m³/h (166.67 l/s), " + c.SizeText() + ", v = " + FormatFixed(c.dVelocity, 2) +
                              " m/s, R = " + FormatFixed(c.dGradient, 2) + " Pa/m, R·L = " + FormatFixed(c.dFriction, 1) +
                              " Pa, Σζ = 1.2, Z = " + FormatFixed(c.dFittings, 1) + " Pa, Strecke " +
                              FormatFixed(c.dSection, 1) + " Pa, Weg " + FormatFixed(c.dPathPa, 1) + " Pa, Drosselung " +
-                             FormatFixed(*c.throttlePa, 1) + " Pa");
+                             FormatFixed(*c.ThrottlePa(), 1) + " Pa");
     const std::size_t summary = lines.size() - 6;
     EXPECT_EQ(lines[summary - 1], "");
     EXPECT_EQ(lines[summary], "Ungünstigster Strang: A → B → E");
@@ -145,12 +145,12 @@ TEST(NetworkOutputs, JsonHoldsEveryFigureAtFullPrecision)
         const SectionFigures& f = sized.result.sections[row];
         EXPECT_EQ(section["gradient"].get<double>(), f.dGradient);
         EXPECT_EQ(section["path_pa"].get<double>(), f.dPathPa);
-        EXPECT_EQ(section["side1"].get<double>(), *f.side1);
+        EXPECT_EQ(section["side1"].get<double>(), *f.Side1());
         EXPECT_TRUE(section["diameter"].is_null());
         EXPECT_EQ(section["critical"].get<bool>(), f.bCritical);
-        EXPECT_EQ(section["throttle_pa"].is_null(), !f.throttlePa);
-        EXPECT_EQ(section["outlet_flow_m3h"].is_null(), !f.outletFlowM3h);
-        EXPECT_EQ(section["input"]["id"], sized.table.rows[row].cells[0]);
+        EXPECT_EQ(section["throttle_pa"].is_null(), !f.ThrottlePa());
+        EXPECT_EQ(section["outlet_flow_m3h"].is_null(), !f.OutletFlowM3h());
+        EXPECT_EQ(section["input"]["id"], sized.table.Cell(row, 0));
     }
     EXPECT_TRUE(json["sections"][0]["parent"].is_null());
     EXPECT_EQ(json["sections"][3]["parent"], "B");
@@ -194,7 +194,7 @@ TEST(NetworkOutputs, JsonReadBackGivesTheSameFigures)
     for (std::size_t row = 0; row < result.sections.size(); ++row)
     {
         EXPECT_EQ(again.sections[row].dFlowLs, result.sections[row].dFlowLs);
-        EXPECT_EQ(again.sections[row].strSize, result.sections[row].strSize);
+        EXPECT_EQ(again.sections[row].SizeText(), result.sections[row].SizeText());
         EXPECT_EQ(again.sections[row].dGradient, result.sections[row].dGradient);
         EXPECT_EQ(again.sections[row].dPathPa, result.sections[row].dPathPa);
     }

@@ -17,16 +17,16 @@ TEST(NetworkReaders, CsvTakesTheBatchsSeparatorQuotesByteOrderMarkAndLineEnds)
     const NetworkReading reading = ReadCsv("\xEF\xBB\xBFid;parent;length;room\r\nA;;1,5;\"x;y\"\r\n\r\nB;A;2;\r\n");
     ASSERT_TRUE(reading.errors.empty());
     EXPECT_EQ(reading.separator, ';');
-    EXPECT_EQ(reading.table.columns, (std::vector<std::string>{"id", "parent", "length", "room"}));
-    ASSERT_EQ(reading.table.rows.size(), 2u);
-    EXPECT_EQ(reading.table.rows[0].cells, (std::vector<std::string>{"A", "", "1,5", "x;y"}));
-    EXPECT_EQ(reading.table.rows[0].strPlace, "line 2");
-    EXPECT_EQ(reading.table.rows[1].strPlace, "line 4");
+    EXPECT_EQ(reading.table.Columns(), (std::vector<std::string>{"id", "parent", "length", "room"}));
+    ASSERT_EQ(reading.table.RowCount(), 2u);
+    EXPECT_EQ(reading.table.Cells(0), (std::vector<std::string>{"A", "", "1,5", "x;y"}));
+    EXPECT_EQ(reading.table.Place(0), "line 2");
+    EXPECT_EQ(reading.table.Place(1), "line 4");
 
     const NetworkReading tab = ReadCsv("id\tparent\nA\t\n", '\t');
     ASSERT_TRUE(tab.errors.empty());
     EXPECT_EQ(tab.separator, '\t');
-    EXPECT_EQ(tab.table.columns.size(), 2u);
+    EXPECT_EQ(tab.table.Columns().size(), 2u);
 }
 
 TEST(NetworkReaders, CsvNamesMalformedRowsAndAMissingHeader)
@@ -51,10 +51,10 @@ TEST(NetworkReaders, JsonSectionsTakeNumbersAndStringsAndTheNetworksOptions)
             {"id": "H", "parent": "P", "length": "3,5", "heat_output": 2}
         ]})");
     ASSERT_TRUE(reading.errors.empty()) << reading.errors.front().message;
-    EXPECT_EQ(reading.table.columns, (std::vector<std::string>{"id", "parent", "length", "note", "heat_output"}));
-    EXPECT_EQ(reading.table.rows[0].cells, (std::vector<std::string>{"P", "", "12.5", "Keller", ""}));
-    EXPECT_EQ(reading.table.rows[1].cells, (std::vector<std::string>{"H", "P", "3,5", "", "2"}));
-    EXPECT_EQ(reading.table.rows[1].strPlace, "sections[1]");
+    EXPECT_EQ(reading.table.Columns(), (std::vector<std::string>{"id", "parent", "length", "note", "heat_output"}));
+    EXPECT_EQ(reading.table.Cells(0), (std::vector<std::string>{"P", "", "12.5", "Keller", ""}));
+    EXPECT_EQ(reading.table.Cells(1), (std::vector<std::string>{"H", "P", "3,5", "", "2"}));
+    EXPECT_EQ(reading.table.Place(1), "sections[1]");
     EXPECT_EQ(reading.options.medium, "water");
     EXPECT_EQ(reading.options.temperature, "60");
     EXPECT_EQ(reading.options.maxGradient, "100,5");
@@ -84,11 +84,11 @@ TEST(NetworkReaders, JsonThatIsNotANetworkIsNamed)
 TEST(NetworkReaders, AFileIsReadAsJsonByItsNameOrItsFirstByte)
 {
     std::istringstream json(R"({"sections": [{"id": "A"}]})");
-    EXPECT_EQ(ReadNetworkFile("net.txt", json, std::nullopt).table.rows.at(0).strPlace, "sections[0]");
+    EXPECT_EQ(ReadNetworkFile("net.txt", json, std::nullopt).table.Place(0), "sections[0]");
     std::istringstream named(" {\"sections\": []}");
     EXPECT_TRUE(ReadNetworkFile("NET.JSON", named, std::nullopt).errors.empty());
     std::istringstream csv("id\nA\n");
-    EXPECT_EQ(ReadNetworkFile("-", csv, std::nullopt).table.rows.at(0).strPlace, "line 2");
+    EXPECT_EQ(ReadNetworkFile("-", csv, std::nullopt).table.Place(0), "line 2");
 }
 
 using OptionText = std::optional<std::string> NetworkOptionTexts::*;

@@ -20,7 +20,7 @@ TEST(NetworkScale, AChainOfAMillionSections)
     const SectionFigures& first = result.sections.front();
     const SectionFigures& last = result.sections.back();
     EXPECT_EQ(first.dFlowM3h, 1.0);
-    EXPECT_EQ(last.strSize, first.strSize);
+    EXPECT_EQ(last.SizeText(), first.SizeText());
     EXPECT_EQ(last.dSection, first.dSection);
     EXPECT_NEAR(last.dPathPa, first.dSection * static_cast<double>(kMillion), first.dSection * 1e-3);
     ASSERT_EQ(result.summary.criticalPath.size(), kMillion);
@@ -30,7 +30,7 @@ TEST(NetworkScale, AChainOfAMillionSections)
     EXPECT_EQ(result.summary.dCriticalPa, last.dPathPa);
     EXPECT_EQ(result.summary.dLengthM, static_cast<double>(kMillion));
     EXPECT_TRUE(result.sections[kMillion / 2].bCritical);
-    EXPECT_EQ(*result.sections[kMillion / 2].parentRow, kMillion / 2 - 1);
+    EXPECT_EQ(*result.sections[kMillion / 2].ParentRow(), kMillion / 2 - 1);
 }
 
 TEST(NetworkScale, AStarOfAMillionOutlets)
@@ -46,7 +46,7 @@ TEST(NetworkScale, AStarOfAMillionOutlets)
     for (std::size_t row = 1; row < kMillion; ++row)
     {
         critical += result.sections[row].bCritical ? 1 : 0;
-        ASSERT_EQ(*result.sections[row].throttlePa, 0.0) << row;
+        ASSERT_EQ(*result.sections[row].ThrottlePa(), 0.0) << row;
     }
     EXPECT_EQ(critical, 1u);
 }
@@ -54,8 +54,8 @@ TEST(NetworkScale, AStarOfAMillionOutlets)
 TEST(NetworkScale, AMillionSectionsInACycleAreReportedOnce)
 {
     NetworkTable table = ChainTable(kMillion, "1");
-    table.rows.front().cells[1] = std::to_string(kMillion - 1);
-    table.rows.back().cells[3].clear();
+    table.SetCell(0, 1, std::to_string(kMillion - 1));
+    table.SetCell(kMillion - 1, 3, "");
     const NetworkResult result = SizeNetwork(table, RoundAirOptions(4.0));
     ASSERT_EQ(result.errors.size(), 2u);
     EXPECT_EQ(result.errors[0].message, "column parent: no root: exactly one section, at the fan or pump, has no parent");

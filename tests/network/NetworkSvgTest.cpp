@@ -52,17 +52,18 @@ TEST(NetworkSvg, OneGroupPerSectionAndTheCriticalPathMarked)
 
     std::size_t count = 0;
     const std::map<std::string, std::string> groups = Groups(root, count);
-    EXPECT_EQ(count, table.rows.size());
+    EXPECT_EQ(count, table.RowCount());
     const std::set<std::string> critical(result.summary.criticalPath.begin(), result.summary.criticalPath.end());
-    ASSERT_EQ(groups.size(), table.rows.size());
-    for (const NetworkRow& row : table.rows)
+    ASSERT_EQ(groups.size(), table.RowCount());
+    for (std::size_t row = 0; row < table.RowCount(); ++row)
     {
-        const auto group = groups.find(row.cells[0]);
-        ASSERT_NE(group, groups.end()) << row.cells[0];
-        EXPECT_EQ(group->second, critical.contains(row.cells[0]) ? "critical" : "") << row.cells[0];
+        const std::string id(table.Cell(row, 0));
+        const auto group = groups.find(id);
+        ASSERT_NE(group, groups.end()) << id;
+        EXPECT_EQ(group->second, critical.contains(id) ? "critical" : "") << id;
     }
     EXPECT_FALSE(critical.empty());
-    EXPECT_LT(critical.size(), table.rows.size());
+    EXPECT_LT(critical.size(), table.RowCount());
 }
 
 TEST(NetworkSvg, EachOutletIsMarkedWithItsThrottling)

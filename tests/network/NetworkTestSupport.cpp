@@ -20,8 +20,8 @@ NetworkResult SizeCsv(std::string_view csv, const NetworkOptions& options)
 
 std::size_t RowOf(const NetworkTable& table, std::string_view id)
 {
-    for (std::size_t row = 0; row < table.rows.size(); ++row)
-        if (table.rows[row].cells.front() == id)
+    for (std::size_t row = 0; row < table.RowCount(); ++row)
+        if (table.Cell(row, 0) == id)
             return row;
     ADD_FAILURE() << "no row " << id;
     return 0;
@@ -39,14 +39,13 @@ namespace
 {
 NetworkTable Generated(std::size_t count, bool chain, const std::string& outletFlow)
 {
-    NetworkTable table;
-    table.columns = {"id", "parent", "length", "flow_m3h"};
-    table.rows.resize(count);
+    NetworkTable table({"id", "parent", "length", "flow_m3h"});
     for (std::size_t i = 0; i < count; ++i)
     {
         const bool outlet = chain ? i + 1 == count : i > 0;
         const std::string parent = i == 0 ? "" : chain ? std::to_string(i - 1) : "0";
-        table.rows[i] = {"line " + std::to_string(i + 2), {std::to_string(i), parent, "1", outlet ? outletFlow : ""}};
+        table.AppendRow("line " + std::to_string(i + 2),
+                        std::vector<std::string>{std::to_string(i), parent, "1", outlet ? outletFlow : ""});
     }
     return table;
 }

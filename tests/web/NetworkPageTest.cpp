@@ -12,17 +12,28 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
 {
+using PlacedCells = std::pair<std::string, std::vector<std::string>>;
+
+NetworkTable TableWith(std::vector<std::string> columns, const std::vector<PlacedCells>& rows)
+{
+    NetworkTable table(std::move(columns));
+    for (const auto& [place, cells] : rows)
+        table.AppendRow(place, cells);
+    return table;
+}
+
 // A fan feeding two grilles through a common duct.
 NetworkTable FanTable()
 {
-    return {{"id", "parent", "length", "flow_m3h", "zeta", "outlet_pa"},
-            {{"line 2", {"A", "", "10", "", "1", ""}},
-             {"line 3", {"B", "A", "4", "400", "1,5", "25"}},
-             {"line 4", {"C", "A", "7,5", "650", "1,5", "30"}}}};
+    return TableWith({"id", "parent", "length", "flow_m3h", "zeta", "outlet_pa"},
+                     {{"line 2", {"A", "", "10", "", "1", ""}},
+                      {"line 3", {"B", "A", "4", "400", "1,5", "25"}},
+                      {"line 4", {"C", "A", "7,5", "650", "1,5", "30"}}});
 }
 
 NetworkOptionTexts FanOptionTexts()
@@ -80,7 +91,7 @@ TEST(FieldOptionTexts, NamesListValuesAsThePageListsHoldThem)
 TEST(NetworkPage, BlankTableIsNoNetworkYet)
 {
     NetworkPage page;
-    const NetworkPageFigures& figures = page.Calculate({{"id", "parent", "length"}, {{"line 2", {"", " ", ""}}}}, {});
+    const NetworkPageFigures& figures = page.Calculate(TableWith({"id", "parent", "length"}, {{"line 2", {"", " ", ""}}}), {});
     EXPECT_TRUE(figures.errors.empty());
     EXPECT_TRUE(figures.rows.empty());
     EXPECT_TRUE(figures.summary.empty());
@@ -129,7 +140,7 @@ TEST(NetworkPage, EachCalculationStartsFromTheDefaults)
 TEST(NetworkPage, ListsOptionAndSectionErrorsTogetherWithoutFigures)
 {
     NetworkTable table = FanTable();
-    table.rows[2].cells[1] = "X";
+    table.SetCell(2, 1, "X");
     NetworkOptionTexts texts = FanOptionTexts();
     texts.reserve = "viel";
 
@@ -150,10 +161,10 @@ TEST(NetworkPage, ListsOptionAndSectionErrorsTogetherWithoutFigures)
 TEST(NetworkPage, NamesRowsTypedOnThePageByTheirLineInTheCsvExport)
 {
     NetworkTable table = FanTable();
-    table.rows[1].strPlace = "sections[1]";
-    table.rows[1].cells[1] = "X";
-    table.rows[2].strPlace.clear();
-    table.rows[2].cells[1] = "Y";
+    table.SetPlace(1, "sections[1]");
+    table.SetCell(1, 1, "X");
+    table.SetPlace(2, "");
+    table.SetCell(2, 1, "Y");
     NetworkPage page;
     const NetworkPageFigures& figures = page.Calculate(table, FanOptionTexts());
     const auto messageOf = [&figures](std::size_t row) {
@@ -194,11 +205,11 @@ TEST(NetworkPage, CsvExportHoldsTheInputAndOutputColumnsInTheGivenSeparator)
         std::istringstream exported(page.Csv(separator));
         const NetworkReading reading = ReadNetworkCsv(exported, std::nullopt);
         EXPECT_EQ(reading.separator, separator);
-        std::vector<std::string> columns = FanTable().columns;
+        std::vector<std::string> columns = FanTable().Columns();
         columns.insert(columns.end(), kNetworkOutputColumns.begin(), kNetworkOutputColumns.end());
-        EXPECT_EQ(reading.table.columns, columns);
-        ASSERT_EQ(reading.table.rows.size(), 3u);
-        EXPECT_EQ(reading.table.rows[2].cells[4], "1,5") << "the input's cells as typed";
+        EXPECT_EQ(reading.table.Columns(), columns);
+        ASSERT_EQ(reading.table.RowCount(), 3u);
+        EXPECT_EQ(reading.table.Cell(2, 4), "1,5") << "the input's cells as typed";
     }
 }
 } // namespace

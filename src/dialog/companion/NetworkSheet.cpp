@@ -16,13 +16,16 @@ constexpr SheetColumn kOtherInputColumns[] = {
 // "row 3": the row numbers the window's table shows.
 constexpr std::string_view kRowPlace = "row ";
 
-void AppendLine(std::string& out, const std::vector<std::string>& cells, char separator)
+template <typename Texts>
+void AppendLine(std::string& out, const Texts& cells, char separator)
 {
-    for (std::size_t i = 0; i < cells.size(); ++i)
+    bool bFirst = true;
+    for (const auto& cell : cells)
     {
-        if (i > 0)
+        if (!bFirst)
             out += separator;
-        AppendCsvField(out, cells[i], separator);
+        bFirst = false;
+        AppendCsvField(out, cell, separator);
     }
     out += '\n';
 }
@@ -41,9 +44,10 @@ std::string InputCaption(std::string_view name)
 
 NetworkTable NewNetworkTable()
 {
-    NetworkTable table;
+    std::vector<std::string> columns;
     for (const SheetColumn& column : kNetworkInputColumns)
-        table.columns.emplace_back(column.name);
+        columns.emplace_back(column.name);
+    NetworkTable table(std::move(columns));
     InsertEmptyRow(table, 0);
     NameRowsByNumber(table);
     return table;
@@ -51,34 +55,27 @@ NetworkTable NewNetworkTable()
 
 void NameRowsByNumber(NetworkTable& table)
 {
-    for (std::size_t i = 0; i < table.rows.size(); ++i)
-        table.rows[i].strPlace = std::string(kRowPlace) + std::to_string(i + 1);
+    for (std::size_t i = 0; i < table.RowCount(); ++i)
+        table.SetPlace(i, std::string(kRowPlace) + std::to_string(i + 1));
 }
 
 void InsertEmptyRow(NetworkTable& table, std::size_t nAt)
 {
-    const auto at = table.rows.begin() + std::ptrdiff_t(std::min(nAt, table.rows.size()));
-    table.rows.insert(at, NetworkRow{{}, std::vector<std::string>(table.columns.size())});
+    table.InsertEmptyRows(nAt, 1);
 }
 
 void DeleteRows(NetworkTable& table, std::size_t nFirst, std::size_t nCount)
 {
-    const std::size_t nBegin = std::min(nFirst, table.rows.size());
-    const std::size_t nEnd = std::min(nBegin + nCount, table.rows.size());
-    table.rows.erase(table.rows.begin() + std::ptrdiff_t(nBegin), table.rows.begin() + std::ptrdiff_t(nEnd));
+    table.EraseRows(nFirst, nCount);
 }
 
 std::size_t PasteBlock(NetworkTable& table, std::size_t nRow, std::size_t nColumn, const CellBlock& block)
 {
-    while (table.rows.size() < nRow + block.size())
-        InsertEmptyRow(table, table.rows.size());
+    if (table.RowCount() < nRow + block.size())
+        table.InsertEmptyRows(table.RowCount(), nRow + block.size() - table.RowCount());
     for (std::size_t i = 0; i < block.size(); ++i)
-    {
-        std::vector<std::string>& cells = table.rows[nRow + i].cells;
-        cells.resize(table.columns.size());
-        for (std::size_t j = 0; j < block[i].size() && nColumn + j < cells.size(); ++j)
-            cells[nColumn + j] = block[i][j];
-    }
+        for (std::size_t j = 0; j < block[i].size(); ++j)
+            table.SetCell(nRow + i, nColumn + j, block[i][j]);
     return block.size();
 }
 
@@ -93,8 +90,8 @@ std::string TabSeparatedText(const CellBlock& block)
 std::string NetworkInputCsv(const NetworkTable& table, char separator)
 {
     std::string out;
-    AppendLine(out, table.columns, separator);
-    for (const NetworkRow& row : table.rows)
-        AppendLine(out, row.cells, separator);
+    AppendLine(out, table.Columns(), separator);
+    for (std::size_t row = 0; row < table.RowCount(); ++row)
+        AppendLine(out, table.Cells(row), separator);
     return out;
 }
