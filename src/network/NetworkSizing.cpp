@@ -13,6 +13,7 @@
 #include "sizing/SizingRecord.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace
 {
@@ -227,7 +228,8 @@ void AddPaths(const std::vector<SectionInput>& sections, const NetworkTree& tree
                                                 " Pa über der Hälfte des " + std::string(device)});
     }
     // The size's warnings came first; each row keeps its own in the order they were found.
-    std::ranges::stable_sort(result.warnings, {}, &SectionWarning::row);
+    std::stable_sort(result.warnings.begin(), result.warnings.end(),
+                     [](const SectionWarning& a, const SectionWarning& b) { return a.row < b.row; });
 }
 
 void Summarise(const std::vector<SectionInput>& sections, const NetworkTree& tree, NetworkResult& result)
@@ -280,7 +282,11 @@ std::optional<std::size_t> SectionFigures::ParentRow() const
 
 std::span<const SectionWarning> WarningsOf(const NetworkResult& result, std::size_t row)
 {
-    return std::ranges::equal_range(result.warnings, row, {}, &SectionWarning::row);
+    const auto first = std::partition_point(result.warnings.begin(), result.warnings.end(),
+                                            [row](const SectionWarning& warning) { return warning.row < row; });
+    const auto last = std::partition_point(first, result.warnings.end(),
+                                           [row](const SectionWarning& warning) { return warning.row == row; });
+    return {std::to_address(first), static_cast<std::size_t>(last - first)};
 }
 
 NetworkResult SizeNetwork(const NetworkTable& table, const NetworkOptions& options)
