@@ -1,6 +1,6 @@
 // Networks of 10³ to 10⁶ sections, balanced (four children to a section) and chain-shaped: sizing
 // alone, and the whole run from CSV text to CSV text. The bytes per section come from a
-// whole-process measurement (/usr/bin/time) of talvoro-calc; see the README.
+// whole-process measurement (/usr/bin/time -v) of talvoro-calc; see the README.
 #include "network/NetworkCsv.h"
 #include "network/NetworkReaders.h"
 #include "network/NetworkSizing.h"

@@ -327,13 +327,13 @@ const StandardSize* OptionSide2(const NetworkOptions& options, NetworkErrors& er
 }
 } // namespace
 
-std::vector<SectionInput> ReadSections(const NetworkTable& table, const NetworkOptions& options,
+SectionArray<SectionInput> ReadSections(const NetworkTable& table, const NetworkOptions& options,
                                        NetworkErrors& errors)
 {
     const ColumnSet columns = FindColumns(table, errors);
     const StandardSize* optionSide2 = OptionSide2(options, errors);
     RowReader reader(table, columns, options, optionSide2, errors);
-    std::vector<SectionInput> sections;
+    SectionArray<SectionInput> sections;
     sections.reserve(table.RowCount());
     for (std::size_t row = 0; row < table.RowCount(); ++row)
         sections.push_back(reader.Read(row));

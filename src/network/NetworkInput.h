@@ -48,7 +48,7 @@ struct SectionInput
 
 // Reads every row, adding an error for each cell that is wrong and for columns that are missing
 // or reserved for the output.
-std::vector<SectionInput> ReadSections(const NetworkTable& table, const NetworkOptions& options,
+SectionArray<SectionInput> ReadSections(const NetworkTable& table, const NetworkOptions& options,
                                        NetworkErrors& errors);
 
 // "round duct of DIN EN 1506", for messages.

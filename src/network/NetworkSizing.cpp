@@ -89,7 +89,7 @@ std::string NoSizeText(SeriesId series, const SectionInput& section, const Secti
 }
 
 // Sums the outlet flows from the outlets up, each unit apart, then gives each sum in both units.
-void AddFlows(const std::vector<SectionInput>& sections, const NetworkTree& tree, std::vector<SectionFigures>& figures)
+void AddFlows(const SectionArray<SectionInput>& sections, const NetworkTree& tree, SectionArray<SectionFigures>& figures)
 {
     for (std::size_t row = 0; row < sections.size(); ++row)
     {
@@ -136,7 +136,7 @@ void WarnAboveLimits(const Limits& limits, std::size_t row, const SectionFigures
 }
 
 // Sizes every section and computes its losses; adds an error for each section without a size.
-void SizeSections(const std::vector<SectionInput>& sections, const NetworkOptions& options, NetworkResult& result,
+void SizeSections(const SectionArray<SectionInput>& sections, const NetworkOptions& options, NetworkResult& result,
                   NetworkErrors& errors)
 {
     const SeriesId series = SectionSeries(options);
@@ -182,10 +182,10 @@ void SizeSections(const std::vector<SectionInput>& sections, const NetworkOption
 
 // The path losses from the root down; the critical outlet, the fan or pump pressure and each outlet's
 // throttling.
-void AddPaths(const std::vector<SectionInput>& sections, const NetworkTree& tree, const NetworkOptions& options,
+void AddPaths(const SectionArray<SectionInput>& sections, const NetworkTree& tree, const NetworkOptions& options,
               NetworkResult& result)
 {
-    std::vector<SectionFigures>& figures = result.sections;
+    SectionArray<SectionFigures>& figures = result.sections;
     // First the loss to each section's end, which its children build on; then the outlets' own.
     for (const std::size_t row : tree.order)
     {
@@ -232,7 +232,7 @@ void AddPaths(const std::vector<SectionInput>& sections, const NetworkTree& tree
                      [](const SectionWarning& a, const SectionWarning& b) { return a.row < b.row; });
 }
 
-void Summarise(const std::vector<SectionInput>& sections, const NetworkTree& tree, NetworkResult& result)
+void Summarise(const SectionArray<SectionInput>& sections, const NetworkTree& tree, NetworkResult& result)
 {
     NetworkSummary& summary = result.summary;
     summary.dFlowM3h = result.sections[tree.root].dFlowM3h;
@@ -299,7 +299,7 @@ NetworkResult SizeNetwork(const NetworkTable& table, const NetworkOptions& optio
         result.errors = errors.Take();
         return result;
     }
-    const std::vector<SectionInput> sections = ReadSections(table, options, errors);
+    const SectionArray<SectionInput> sections = ReadSections(table, options, errors);
     const std::optional<NetworkTree> tree = BuildTree(sections, errors);
     if (!tree)
     {

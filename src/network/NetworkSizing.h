@@ -72,7 +72,7 @@ struct NetworkSummary
 // computed: with any error there are no figures.
 struct NetworkResult
 {
-    std::vector<SectionFigures> sections;
+    SectionArray<SectionFigures> sections;
     std::vector<SectionWarning> warnings; // by row, few
     NetworkSummary summary;
     std::vector<NetworkError> errors;

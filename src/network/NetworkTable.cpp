@@ -19,7 +19,7 @@ void NetworkTable::SetColumns(std::vector<std::string> columns)
     m_columns = std::move(columns);
     if (oldWidth == newWidth)
         return;
-    std::deque<Span> cells(RowCount() * newWidth);
+    SectionArray<Span> cells(RowCount() * newWidth);
     for (std::size_t row = 0; row < RowCount(); ++row)
         std::copy_n(m_cells.begin() + std::ptrdiff_t(row * oldWidth), std::min(oldWidth, newWidth),
                     cells.begin() + std::ptrdiff_t(row * newWidth));
@@ -88,7 +88,8 @@ NetworkTable::Span NetworkTable::Store(std::string_view text)
         m_nTextEnd = begin;
     }
     const Span span{static_cast<std::uint32_t>(m_nTextEnd), static_cast<std::uint32_t>(text.size())};
-    m_blocks[m_nTextEnd / kBlockBytes].append(text);
+    SectionArray<char>& block = m_blocks[m_nTextEnd / kBlockBytes];
+    block.insert(block.end(), text.begin(), text.end());
     // After a long text the next one starts a block of its own.
     m_nTextEnd = text.size() > kBlockBytes ? m_nTextEnd + (text.size() + kBlockBytes - 1) / kBlockBytes * kBlockBytes
                                            : m_nTextEnd + text.size();

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "network/SectionArray.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <limits>
 #include <optional>
 #include <string>
@@ -14,9 +15,8 @@ inline constexpr std::size_t kNoSection = std::numeric_limits<std::size_t>::max(
 
 // A network as text: a header of column names (as written, case kept) and one row of cells per
 // section, each row with its place for messages ("line 3" in a CSV file, "sections[2]" in a JSON
-// file). Every row has one cell per column. The texts of all cells lie end to end in large blocks,
-// and the cells and places in chunked arrays: a network of a million sections is held without a
-// string or an allocation per cell, and grows without copying what it holds.
+// file). Every row has one cell per column. The texts of all cells lie end to end in large blocks:
+// a network of a million sections is held without a string or an allocation per cell.
 class NetworkTable
 {
 public:
@@ -66,7 +66,7 @@ private:
         std::uint32_t nBegin = 0;
         std::uint32_t nSize = 0;
     };
-    static constexpr std::size_t kBlockBytes = std::size_t{1} << 20;
+    static constexpr std::size_t kBlockBytes = section_memory::kLargeBlockBytes;
 
     Span Store(std::string_view text);
     // In the old text's bytes where it fits, so that renaming and editing do not grow the buffer.
@@ -76,10 +76,10 @@ private:
     std::vector<std::string> m_columns;
     // Each block is reserved at its full length when made, so that adding to it moves nothing;
     // empty at the offsets a long text takes up beyond its own block.
-    std::vector<std::string> m_blocks;
+    std::vector<SectionArray<char>> m_blocks;
     std::size_t m_nTextEnd = 0;                    // the offset where the next text goes
-    std::deque<Span> m_cells; // row by row, one for each column
-    std::deque<Span> m_places;
+    SectionArray<Span> m_cells; // row by row, one for each column
+    SectionArray<Span> m_places;
 };
 
 // What keeps a network from being computed. The message is the whole line shown to the user and

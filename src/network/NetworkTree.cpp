@@ -13,59 +13,72 @@ constexpr std::size_t kCycleIdsNamed = 10;
 constexpr std::string_view kArrow = " → ";
 
 // The rows by id: open addressing with linear probing in a table of at least twice as many slots as
-// sections, holding row + 1 (0: empty). One flat array instead of a node per id keeps a million
-// sections' index small and its look-ups near each other.
+// sections. A slot holds row + 1 (0: empty) and the id's hash, so that a probe compares ids only
+// where the hashes agree. One flat array instead of a node per id keeps a million sections' index
+// small and its look-ups near each other.
 class IdIndex
 {
 public:
-    explicit IdIndex(const std::vector<SectionInput>& sections) : m_sections(sections)
+    explicit IdIndex(const SectionArray<SectionInput>& sections) : m_sections(sections)
     {
         std::size_t capacity = kMinimumSlots;
         while (capacity < sections.size() * kSlotsPerSection)
             capacity *= 2;
-        m_slots.assign(capacity, kEmpty);
+        m_slots.assign(capacity, Slot{});
     }
 
     // The row already holding the id, or none after adding the row.
     std::optional<std::size_t> Add(std::size_t row)
     {
         const std::string_view id = m_sections[row].id;
-        for (std::size_t slot = Home(id);; slot = Next(slot))
+        const std::size_t hash = Hash(id);
+        for (std::size_t slot = hash & Mask();; slot = (slot + 1) & Mask())
         {
-            if (m_slots[slot] == kEmpty)
+            if (m_slots[slot].row == kEmpty)
             {
-                m_slots[slot] = row + 1;
+                m_slots[slot] = {row + 1, hash};
                 return std::nullopt;
             }
-            if (m_sections[m_slots[slot] - 1].id == id)
-                return m_slots[slot] - 1;
+            if (Holds(m_slots[slot], hash, id))
+                return m_slots[slot].row - 1;
         }
     }
 
     std::optional<std::size_t> Find(std::string_view id) const
     {
-        for (std::size_t slot = Home(id);; slot = Next(slot))
+        const std::size_t hash = Hash(id);
+        for (std::size_t slot = hash & Mask();; slot = (slot + 1) & Mask())
         {
-            if (m_slots[slot] == kEmpty)
+            if (m_slots[slot].row == kEmpty)
                 return std::nullopt;
-            if (m_sections[m_slots[slot] - 1].id == id)
-                return m_slots[slot] - 1;
+            if (Holds(m_slots[slot], hash, id))
+                return m_slots[slot].row - 1;
         }
     }
 
 private:
+    struct Slot
+    {
+        std::size_t row = 0; // row + 1
+        std::size_t hash = 0;
+    };
+
     static constexpr std::size_t kEmpty = 0;
     static constexpr std::size_t kMinimumSlots = 16;
     static constexpr std::size_t kSlotsPerSection = 2;
 
-    std::size_t Home(std::string_view id) const { return std::hash<std::string_view>{}(id) & (m_slots.size() - 1); }
-    std::size_t Next(std::size_t slot) const { return (slot + 1) & (m_slots.size() - 1); }
+    static std::size_t Hash(std::string_view id) { return std::hash<std::string_view>{}(id); }
+    std::size_t Mask() const { return m_slots.size() - 1; }
+    bool Holds(const Slot& slot, std::size_t hash, std::string_view id) const
+    {
+        return slot.hash == hash && m_sections[slot.row - 1].id == id;
+    }
 
-    const std::vector<SectionInput>& m_sections;
-    std::vector<std::size_t> m_slots;
+    const SectionArray<SectionInput>& m_sections;
+    SectionArray<Slot> m_slots;
 };
 
-IdIndex IndexIds(const std::vector<SectionInput>& sections, NetworkErrors& errors)
+IdIndex IndexIds(const SectionArray<SectionInput>& sections, NetworkErrors& errors)
 {
     IdIndex index(sections);
     for (std::size_t row = 0; row < sections.size(); ++row)
@@ -79,10 +92,10 @@ IdIndex IndexIds(const std::vector<SectionInput>& sections, NetworkErrors& error
 }
 
 // Each row's parent row; kNoSection for a root and for an unknown parent (with an error).
-std::vector<std::size_t> ResolveParents(const std::vector<SectionInput>& sections, const IdIndex& index,
-                                        std::vector<std::size_t>& roots, NetworkErrors& errors)
+SectionArray<std::size_t> ResolveParents(const SectionArray<SectionInput>& sections, const IdIndex& index,
+                                         std::vector<std::size_t>& roots, NetworkErrors& errors)
 {
-    std::vector<std::size_t> parents(sections.size(), kNoSection);
+    SectionArray<std::size_t> parents(sections.size(), kNoSection);
     for (std::size_t row = 0; row < sections.size(); ++row)
     {
         const std::string_view parent = sections[row].parent;
@@ -99,7 +112,7 @@ std::vector<std::size_t> ResolveParents(const std::vector<SectionInput>& section
     return parents;
 }
 
-void CheckRoots(const std::vector<SectionInput>& sections, const std::vector<std::size_t>& roots,
+void CheckRoots(const SectionArray<SectionInput>& sections, const std::vector<std::size_t>& roots,
                 NetworkErrors& errors)
 {
     if (roots.empty())
@@ -115,11 +128,11 @@ void CheckRoots(const std::vector<SectionInput>& sections, const std::vector<std
 
 // The rows after their parents, from the roots down: the children of each row by counting sort,
 // then a breadth-first walk with an explicit queue.
-std::vector<std::size_t> TopDownOrder(const std::vector<std::size_t>& parents, const std::vector<std::size_t>& roots,
-                                      std::vector<bool>& hasChildren)
+SectionArray<std::size_t> TopDownOrder(const SectionArray<std::size_t>& parents,
+                                       const std::vector<std::size_t>& roots, std::vector<bool>& hasChildren)
 {
     const std::size_t count = parents.size();
-    std::vector<std::size_t> firstChild(count + 1, 0);
+    SectionArray<std::size_t> firstChild(count + 1, 0);
     for (const std::size_t parent : parents)
         if (parent != kNoSection)
             ++firstChild[parent + 1];
@@ -128,21 +141,22 @@ std::vector<std::size_t> TopDownOrder(const std::vector<std::size_t>& parents, c
         hasChildren[row] = firstChild[row + 1] > 0;
         firstChild[row + 1] += firstChild[row];
     }
-    std::vector<std::size_t> children(firstChild[count]);
-    std::vector<std::size_t> next(firstChild.begin(), firstChild.end() - 1);
+    SectionArray<std::size_t> children(firstChild[count]);
+    SectionArray<std::size_t> next(firstChild.begin(), firstChild.end() - 1);
     for (std::size_t row = 0; row < count; ++row)
         if (parents[row] != kNoSection)
             children[next[parents[row]]++] = row;
 
-    std::vector<std::size_t> order(roots);
+    SectionArray<std::size_t> order;
     order.reserve(count);
+    order.assign(roots.begin(), roots.end());
     for (std::size_t i = 0; i < order.size(); ++i)
         for (std::size_t child = firstChild[order[i]]; child < firstChild[order[i] + 1]; ++child)
             order.push_back(children[child]);
     return order;
 }
 
-std::string CycleText(const std::vector<SectionInput>& sections, const std::vector<std::size_t>& cycle)
+std::string CycleText(const SectionArray<SectionInput>& sections, const std::vector<std::size_t>& cycle)
 {
     std::string text;
     for (std::size_t i = 0; i < cycle.size() && i < kCycleIdsNamed; ++i)
@@ -154,8 +168,8 @@ std::string CycleText(const std::vector<SectionInput>& sections, const std::vect
 
 // Sections the walk from the roots never reached hang on a cycle of parents, or on an unknown
 // parent (already reported). Each cycle is reported once, at the row where its walk met it.
-void ReportCycles(const std::vector<SectionInput>& sections, const std::vector<std::size_t>& parents,
-                  const std::vector<std::size_t>& order, NetworkErrors& errors)
+void ReportCycles(const SectionArray<SectionInput>& sections, const SectionArray<std::size_t>& parents,
+                  const SectionArray<std::size_t>& order, NetworkErrors& errors)
 {
     enum class Mark : unsigned char { Unseen, OnWalk, Done };
     std::vector<Mark> marks(sections.size(), Mark::Unseen);
@@ -185,7 +199,7 @@ void ReportCycles(const std::vector<SectionInput>& sections, const std::vector<s
     }
 }
 
-void CheckOutlets(const std::vector<SectionInput>& sections, const std::vector<bool>& hasChildren,
+void CheckOutlets(const SectionArray<SectionInput>& sections, const std::vector<bool>& hasChildren,
                   NetworkErrors& errors)
 {
     for (std::size_t row = 0; row < sections.size(); ++row)
@@ -196,7 +210,7 @@ void CheckOutlets(const std::vector<SectionInput>& sections, const std::vector<b
 }
 } // namespace
 
-std::optional<NetworkTree> BuildTree(const std::vector<SectionInput>& sections, NetworkErrors& errors)
+std::optional<NetworkTree> BuildTree(const SectionArray<SectionInput>& sections, NetworkErrors& errors)
 {
     const IdIndex index = IndexIds(sections, errors);
     std::vector<std::size_t> roots;

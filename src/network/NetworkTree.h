@@ -11,12 +11,12 @@
 struct NetworkTree
 {
     std::size_t root = kNoSection;
-    std::vector<std::size_t> parents; // kNoSection for the root
-    std::vector<std::size_t> order;   // every row, each after its parent
+    SectionArray<std::size_t> parents; // kNoSection for the root
+    SectionArray<std::size_t> order;   // every row, each after its parent
     std::vector<bool> hasChildren;
 };
 
 // The tree of the sections' ids and parents; none, with the errors added, where the ids are not
 // unique, a parent is unknown, there is not exactly one root, parents form a cycle, or a section
 // without children has no outlet flow. Iterative throughout, and linear in the sections.
-std::optional<NetworkTree> BuildTree(const std::vector<SectionInput>& sections, NetworkErrors& errors);
+std::optional<NetworkTree> BuildTree(const SectionArray<SectionInput>& sections, NetworkErrors& errors);

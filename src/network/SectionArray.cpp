@@ -1,0 +1,47 @@
+#include "network/SectionArray.h"
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <new>
+
+namespace
+{
+std::uintptr_t RoundUp(std::uintptr_t value, std::uintptr_t step)
+{
+    return (value + step - 1) / step * step;
+}
+} // namespace
+
+namespace section_memory
+{
+// The block starts on a huge page's boundary, so that all of it can lie in huge pages: the mapping
+// is larger by one huge page, and what lies before the boundary and after the block is unmapped.
+void* MapLarge(std::size_t bytes)
+{
+    const std::size_t mapped = bytes + kLargeBlockBytes;
+    void* start = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (start == MAP_FAILED)
+        throw std::bad_alloc();
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto address = reinterpret_cast<std::uintptr_t>(start);
+    const std::uintptr_t aligned = RoundUp(address, kLargeBlockBytes);
+    const std::uintptr_t end = RoundUp(aligned + bytes, page);
+    if (aligned > address)
+        munmap(start, aligned - address);
+    if (address + mapped > end)
+        munmap(reinterpret_cast<void*>(end), address + mapped - end);
+    void* block = reinterpret_cast<void*>(aligned);
+    // Only advice: without huge pages the block works the same.
+    madvise(block, bytes, MADV_HUGEPAGE);
+    return block;
+}
+
+void UnmapLarge(void* block, std::size_t bytes) noexcept
+{
+    munmap(block, bytes);
+}
+} // namespace section_memory
+#endif
