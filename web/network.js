@@ -76,6 +76,46 @@ function schematicParts(svg) {
   return {frame: svg.slice(0, frameEnd), heading: pieces[0], groups};
 }
 
+// Whether two nodes have the same elements and texts in the same places, what these hold aside.
+function sameShape(shown, wanted) {
+  if (shown.nodeType !== wanted.nodeType || shown.nodeName !== wanted.nodeName ||
+      shown.childNodes.length !== wanted.childNodes.length) {
+    return false;
+  }
+  for (let index = 0; index < shown.childNodes.length; index++) {
+    if (!sameShape(shown.childNodes[index], wanted.childNodes[index])) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Gives a node of the same shape the texts and attributes of the wanted one.
+function copyContent(shown, wanted) {
+  if (shown.nodeType !== Node.ELEMENT_NODE) {
+    if (shown.data !== wanted.data) {
+      shown.data = wanted.data;
+    }
+    return;
+  }
+  for (const name of shown.getAttributeNames()) {
+    if (!wanted.hasAttribute(name)) {
+      shown.removeAttribute(name);
+    }
+  }
+  for (const name of wanted.getAttributeNames()) {
+    const value = wanted.getAttribute(name);
+    if (shown.getAttribute(name) !== value) {
+      shown.setAttribute(name, value);
+    }
+  }
+  let model = wanted.firstChild;
+  for (let child = shown.firstChild; child; child = child.nextSibling) {
+    copyContent(child, model);
+    model = model.nextSibling;
+  }
+}
+
 function setText(element, text) {
   if (element.textContent !== text) {
     element.textContent = text;
@@ -175,6 +215,7 @@ class NetworkPageView {
     const captions = new Map(INPUT_COLUMNS);
     this.columns.forEach((name, index) => {
       const cell = document.createElement("td");
+      cell.dataset.column = name;
       const input = document.createElement("input");
       input.type = "text";
       input.name = name;
@@ -364,7 +405,9 @@ class NetworkPageView {
   }
 
   // A schematic of the same sections changes in place where its text changed: parsing and laying
-  // out a large one anew would take most of the time an edit may take.
+  // out a large one anew would take most of the time an edit may take. A section drawn with the
+  // same elements keeps them and takes the new texts and attributes, so that only these are
+  // styled and laid out again.
   showSchematic(svg) {
     const schematic = byId("network-schematic");
     const parts = schematicParts(svg);
@@ -388,10 +431,15 @@ class NetworkPageView {
       }
       root.insertBefore(range.createContextualFragment(parts.heading), groups[0]);
     }
-    parts.groups.forEach((text, index) => {
-      if (text !== shown.groups[index]) {
-        const section = range.createContextualFragment(text).firstElementChild;
-        section.setAttribute("tabindex", "0");
+    const changed = parts.groups.flatMap((text, index) => (text === shown.groups[index] ? [] : [index]));
+    // The changed sections in one piece of text: each parse has a cost of its own.
+    const sections = [...range.createContextualFragment(changed.map((index) => parts.groups[index]).join("")).children];
+    changed.forEach((index, position) => {
+      const section = sections[position];
+      section.setAttribute("tabindex", "0");
+      if (sameShape(groups[index], section)) {
+        copyContent(groups[index], section);
+      } else {
         groups[index].replaceWith(section);
       }
     });

@@ -356,6 +356,20 @@ class Editing(NetworkPageTest):
         edited = FAN_NETWORK.replace("B2;B;6,5;", "B2;B;40;")
         self.assert_same_as_calc(self.write_file("edited.csv", edited), FAN_OPTIONS)
 
+    def test_edits_redraw_the_schematic_as_talvoro_calc_draws_it(self):
+        # A branch given an outlet's flow gains the outlet's mark and throttle in the same
+        # picture; a renamed section keeps its lines under its new name.
+        cases = [
+            (5, "flow_m3h", "100", "C;A;15;;", "C;A;15;100;"),
+            (6, "id", "X", "C1;C;", "X;C;"),
+        ]
+        for row, column, text, line, edited in cases:
+            with self.subTest(column=column):
+                self.load_fan()
+                self.type_into(self.cell(row, column), text)
+                self.assertEqual(self.errors(), [])
+                self.assert_same_as_calc(self.write_file("edited.csv", FAN_NETWORK.replace(line, edited)), FAN_OPTIONS)
+
     def test_option_changes_recalculate_and_a_wrong_one_is_an_error(self):
         self.load_fan()
         self.type_into(self.element("network-reserve"), "25")
