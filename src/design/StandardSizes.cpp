@@ -28,16 +28,26 @@ std::string DuctText(const StandardSize& side1, const StandardSize& side2)
     return "(" + std::string(side1.nominal) + "×" + std::string(side2.nominal) + ") mm";
 }
 
+double DuctVelocityOf(const FlowCase& flow, const StandardSize& side1, const StandardSize& side2)
+{
+    return VelocityThrough(flow.dFlowLs, side1.dSize * side2.dSize);
+}
+
+double PipeVelocityOf(const FlowCase& flow, const StandardSize& size)
+{
+    return VelocityThrough(flow.dFlowLs, CircleArea(size.dSize));
+}
+
 SizeFlow DuctFlowOf(const FlowCase& flow, const StandardSize& side1, const StandardSize& side2)
 {
-    const double dVelocity = VelocityThrough(flow.dFlowLs, side1.dSize * side2.dSize);
+    const double dVelocity = DuctVelocityOf(flow, side1, side2);
     return {dVelocity, PressureGradient(ShapeRect, flow.nMedium, dVelocity, side1.dSize, side2.dSize, flow.dRoughness,
                                         flow.dTemperature)};
 }
 
 SizeFlow PipeFlowOf(const FlowCase& flow, const StandardSize& size)
 {
-    const double dVelocity = VelocityThrough(flow.dFlowLs, CircleArea(size.dSize));
+    const double dVelocity = PipeVelocityOf(flow, size);
     return {dVelocity,
             PressureGradient(ShapeRound, flow.nMedium, dVelocity, size.dSize, 0.0, flow.dRoughness, flow.dTemperature)};
 }

@@ -37,6 +37,10 @@ struct SizeFlow
 SizeFlow DuctFlowOf(const FlowCase& flow, const StandardSize& side1, const StandardSize& side2);
 SizeFlow PipeFlowOf(const FlowCase& flow, const StandardSize& size);
 
+// The velocity alone, in m/s, as the figures above compute it.
+double DuctVelocityOf(const FlowCase& flow, const StandardSize& side1, const StandardSize& side2);
+double PipeVelocityOf(const FlowCase& flow, const StandardSize& size);
+
 // "(500×300) mm"
 std::string DuctText(const StandardSize& side1, const StandardSize& side2);
 // "Ø450 mm" for round ducts, "28×1.5 mm" for copper, else the size's nominal name such as "DN 50"

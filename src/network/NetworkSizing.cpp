@@ -49,12 +49,11 @@ std::string LimitsText(const Limits& limits)
     return text;
 }
 
-// The size a section gets, with its velocity and gradient as the standard sizes compute them.
+// The size a section gets.
 struct ChosenSize
 {
     const StandardSize* size = nullptr;
     const StandardSize* side2 = nullptr; // rectangular ducts
-    SizeFlow flow{};
 };
 
 // The section's fixed size, or the smallest of the series within its limits. Velocity and gradient
@@ -67,7 +66,7 @@ std::optional<ChosenSize> ChooseSize(const FlowCase& flow, SeriesId series, cons
         return side2 ? DuctFlowOf(flow, size, *side2) : PipeFlowOf(flow, size);
     };
     if (section.size)
-        return ChosenSize{section.size, side2, flowOf(*section.size)};
+        return ChosenSize{section.size, side2};
     const std::span<const StandardSize> sizes = SeriesOf(series).sizes;
     const auto within = std::partition_point(sizes.begin(), sizes.end(), [&](const StandardSize& size) {
         const SizeFlow figures = flowOf(size);
@@ -75,7 +74,7 @@ std::optional<ChosenSize> ChooseSize(const FlowCase& flow, SeriesId series, cons
     });
     if (within == sizes.end())
         return std::nullopt;
-    return ChosenSize{&*within, side2, flowOf(*within)};
+    return ChosenSize{&*within, side2};
 }
 
 std::string NoSizeText(SeriesId series, const SectionInput& section, const SectionFigures& figures,
@@ -156,8 +155,8 @@ void SizeSections(const SectionArray<SectionInput>& sections, const NetworkOptio
         f.series = series;
         f.size = size->size;
         f.side2 = size->side2;
-        f.dVelocity = size->flow.dVelocity;
-        f.dGradient = size->flow.dGradient;
+        f.dVelocity = f.side2 ? DuctVelocityOf(flow, *f.size, *f.side2) : PipeVelocityOf(flow, *f.size);
+        // The gradient once, with the figures the losses need: the same double the search saw.
         const int nShape = f.side2 ? ShapeRect : ShapeRound;
         const std::optional<GradientFigures> gradient =
             GradientFiguresOf(nShape, flow.nMedium, f.dVelocity, f.size->dSize, f.side2 ? f.side2->dSize : 0.0,
@@ -168,6 +167,7 @@ void SizeSections(const SectionArray<SectionInput>& sections, const NetworkOptio
                                                FormatFixed(f.dFlowM3h, kDecimalsFlowM3h) + " m³/h in " + f.SizeText());
             continue;
         }
+        f.dGradient = gradient->dGradient;
         const RunLoss run = RunLossOf(*gradient, section.dLength, section.dZeta);
         f.dZeta = section.dZeta;
         f.dFriction = dPipes * run.dFriction;
