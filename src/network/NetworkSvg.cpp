@@ -2,6 +2,7 @@
 
 #include "network/NetworkInput.h"
 #include "network/NetworkTexts.h"
+#include "network/NetworkTree.h"
 #include "numtext/Blanks.h"
 
 #include <algorithm>
@@ -82,22 +83,12 @@ struct Placement
 Placement PlaceSections(const NetworkResult& result)
 {
     const std::size_t count = result.sections.size();
-    std::vector<std::size_t> firstChild(count + 1, 0);
-    std::size_t root = 0;
-    for (std::size_t row = 0; row < count; ++row)
-    {
-        if (const std::size_t parent = result.sections[row].nParentRow; parent != kNoSection)
-            ++firstChild[parent + 1];
-        else
-            root = row;
-    }
-    for (std::size_t row = 0; row < count; ++row)
-        firstChild[row + 1] += firstChild[row];
-    std::vector<std::size_t> children(count);
-    std::vector<std::size_t> next(firstChild.begin(), firstChild.end() - 1);
-    for (std::size_t row = 0; row < count; ++row)
-        if (const std::size_t parent = result.sections[row].nParentRow; parent != kNoSection)
-            children[next[parent]++] = row;
+    SectionArray<std::size_t> parents;
+    parents.reserve(count);
+    for (const SectionFigures& figures : result.sections)
+        parents.push_back(figures.nParentRow);
+    const ChildLists lists = ChildListsOf(parents);
+    const auto root = static_cast<std::size_t>(std::find(parents.begin(), parents.end(), kNoSection) - parents.begin());
 
     Placement placement;
     placement.depth.assign(count, 0);
@@ -109,12 +100,12 @@ Placement PlaceSections(const NetworkResult& result)
         stack.pop_back();
         placement.slot[row] = placement.nSlots;
         placement.nMaxDepth = std::max(placement.nMaxDepth, placement.depth[row]);
-        if (firstChild[row] == firstChild[row + 1])
+        if (!lists.HasChildren(row))
             ++placement.nSlots;
-        for (std::size_t child = firstChild[row + 1]; child > firstChild[row]; --child)
+        for (std::size_t child = lists.first[row + 1]; child > lists.first[row]; --child)
         {
-            placement.depth[children[child - 1]] = placement.depth[row] + 1;
-            stack.push_back(children[child - 1]);
+            placement.depth[lists.children[child - 1]] = placement.depth[row] + 1;
+            stack.push_back(lists.children[child - 1]);
         }
     }
     return placement;

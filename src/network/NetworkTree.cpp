@@ -126,33 +126,19 @@ void CheckRoots(const SectionArray<SectionInput>& sections, const std::vector<st
                          ": only one section may have no parent");
 }
 
-// The rows after their parents, from the roots down: the children of each row by counting sort,
-// then a breadth-first walk with an explicit queue.
+// The rows after their parents, from the roots down: a breadth-first walk with an explicit queue.
 SectionArray<std::size_t> TopDownOrder(const SectionArray<std::size_t>& parents,
                                        const std::vector<std::size_t>& roots, std::vector<bool>& hasChildren)
 {
-    const std::size_t count = parents.size();
-    SectionArray<std::size_t> firstChild(count + 1, 0);
-    for (const std::size_t parent : parents)
-        if (parent != kNoSection)
-            ++firstChild[parent + 1];
-    for (std::size_t row = 0; row < count; ++row)
-    {
-        hasChildren[row] = firstChild[row + 1] > 0;
-        firstChild[row + 1] += firstChild[row];
-    }
-    SectionArray<std::size_t> children(firstChild[count]);
-    SectionArray<std::size_t> next(firstChild.begin(), firstChild.end() - 1);
-    for (std::size_t row = 0; row < count; ++row)
-        if (parents[row] != kNoSection)
-            children[next[parents[row]]++] = row;
-
+    const ChildLists lists = ChildListsOf(parents);
+    for (std::size_t row = 0; row < parents.size(); ++row)
+        hasChildren[row] = lists.HasChildren(row);
     SectionArray<std::size_t> order;
-    order.reserve(count);
+    order.reserve(parents.size());
     order.assign(roots.begin(), roots.end());
     for (std::size_t i = 0; i < order.size(); ++i)
-        for (std::size_t child = firstChild[order[i]]; child < firstChild[order[i] + 1]; ++child)
-            order.push_back(children[child]);
+        for (std::size_t child = lists.first[order[i]]; child < lists.first[order[i] + 1]; ++child)
+            order.push_back(lists.children[child]);
     return order;
 }
 
@@ -209,6 +195,24 @@ void CheckOutlets(const SectionArray<SectionInput>& sections, const std::vector<
                          "or heat_output)");
 }
 } // namespace
+
+ChildLists ChildListsOf(const SectionArray<std::size_t>& parents)
+{
+    const std::size_t count = parents.size();
+    ChildLists lists;
+    lists.first.assign(count + 1, 0);
+    for (const std::size_t parent : parents)
+        if (parent != kNoSection)
+            ++lists.first[parent + 1];
+    for (std::size_t row = 0; row < count; ++row)
+        lists.first[row + 1] += lists.first[row];
+    lists.children.resize(lists.first[count]);
+    SectionArray<std::size_t> next(lists.first.begin(), lists.first.end() - 1);
+    for (std::size_t row = 0; row < count; ++row)
+        if (parents[row] != kNoSection)
+            lists.children[next[parents[row]]++] = row;
+    return lists;
+}
 
 std::optional<NetworkTree> BuildTree(const SectionArray<SectionInput>& sections, NetworkErrors& errors)
 {
