@@ -65,11 +65,14 @@ Networks (--network FILE, or - for standard input):
   size (a fixed size), side2, max_velocity, max_gradient and fittings (a section's
   bends, tees and transitions, such as "2xB90 + T + U30 + Z2,5": B<angle>[/<r/d>],
   K<angle>, T, TD, TA, U[<angle>], EIN, AUS, Z<zeta>; their zeta comes from the sizes
-  and flows found, in the direction --flow-direction gives). Each section is sized
-  from its series within the limits; the output gives each section's flow, size,
-  velocity, gradient and losses, the path losses, the critical path, the fan or
-  pump pressure and each outlet's throttling: German text, --csv or --json, and
-  --svg FILE draws the network. With --network: --medium, --temperature,
+  and flows found, in the direction --flow-direction gives), min_size (a section's
+  own --min-size), shape (rect or round, an air section's own) and series (steel,
+  copper or round, a water section's own). Each section is sized from its series
+  within the limits, not below --min-size SIZE (DN 15, 15x1, 100 or a number of mm,
+  held in any series by its millimetres: side 1 or the inner diameter); the output
+  gives each section's flow, size, velocity, gradient and losses, the path losses,
+  the critical path, the fan or pump pressure and each outlet's throttling: German
+  text, --csv or --json, and --svg FILE draws the network. With --network: --medium, --temperature,
   --material, --side2, --pipe-series, --temperature-difference and --separator;
   options given here override those of the file. A network with any error gives
   no figures and lists every error.
@@ -189,7 +192,7 @@ bool IsSharedWithNetwork(const CLI::Option* option)
 // The options only a network takes, with their texts.
 struct NetworkOptionsOnLine
 {
-    std::string network, shape, flowDirection, maxVelocity, maxGradient, equipmentPa, reserve, svg;
+    std::string network, shape, flowDirection, maxVelocity, maxGradient, equipmentPa, reserve, svg, minSize;
     bool twoPipe = false;
     std::vector<CLI::Option*> options; // every one but --network
     CLI::Option* networkOption = nullptr;
@@ -214,6 +217,9 @@ struct NetworkOptionsOnLine
                               ->type_name("PERCENT"));
         options.push_back(app.add_flag("--two-pipe", twoPipe,
                                        "heating network: every section has a supply and a return pipe of its size"));
+        options.push_back(app.add_option("--min-size", minSize,
+                                         "no section of a network below SIZE: DN 15, 15x1, 100 or a number of mm")
+                              ->type_name("SIZE"));
         options.push_back(app.add_flag("--csv", commandLine.csv, "a network as CSV: its input with the figures added"));
         options.push_back(app.add_option("--svg", svg, "write the network's schematic as SVG to FILE")->type_name("FILE"));
     }
@@ -238,6 +244,7 @@ struct NetworkOptionsOnLine
         result.maxGradient = given("--max-gradient", maxGradient);
         result.equipmentPa = given("--equipment-pa", equipmentPa);
         result.reserve = given("--reserve", reserve);
+        result.minSize = given("--min-size", minSize);
         if (twoPipe)
             result.twoPipe = "1";
         return result;

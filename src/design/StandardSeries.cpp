@@ -43,7 +43,7 @@ constexpr std::array<StandardSize, 12> kCopperDiameters = {{
     {"42×1.5", 39.0}, {"54×2", 50.0},   {"64×2", 60.0},   {"76.1×2", 72.1},   {"88.9×2", 84.9},   {"108×2.5", 103.0},
 }};
 
-constexpr std::array<StandardSeries, 4> kSeries = {{
+constexpr std::array<StandardSeries, kSeriesCount> kSeries = {{
     {SeriesId::Rect, "rect", kRectSides},
     {SeriesId::Round, "round", kRoundDiameters},
     {SeriesId::Steel, "steel", kSteelDiameters},

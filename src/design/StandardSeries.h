@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -12,6 +13,8 @@ enum class SeriesId
     Steel,  // medium-series steel tubes
     Copper, // copper tubes
 };
+
+inline constexpr std::size_t kSeriesCount = 4;
 
 // One size of a series: its name in the series and its size in mm (a side or an inner diameter).
 struct StandardSize

@@ -1,6 +1,7 @@
 #include "network/NetworkInput.h"
 
 #include "network/NetworkRanges.h"
+#include "network/SizeTexts.h"
 #include "design/HeatOutput.h"
 #include "design/StandardSizes.h"
 #include "formats/QuotedText.h"
@@ -9,7 +10,6 @@
 #include "numtext/TextMatch.h"
 #include "sizing/FlowUnits.h"
 
-#include <algorithm>
 #include <array>
 #include <tuple>
 #include <utility>
@@ -18,14 +18,12 @@ namespace
 {
 constexpr std::string_view kOutputPrefix = "out_";
 constexpr std::string_view kWarningColumn = "warning";
-constexpr std::string_view kTimesSign = "×";
-constexpr char kTimesLetter = 'x';
 
 // Where each input column stands in the table.
 struct ColumnSet
 {
     std::optional<std::size_t> id, parent, length, flowM3h, flowLs, heatOutput, zeta, outletPa, size, side2,
-        maxVelocity, maxGradient, fittings;
+        maxVelocity, maxGradient, fittings, minSize, shape, series;
 };
 
 struct ColumnSlot
@@ -34,7 +32,7 @@ struct ColumnSlot
     std::optional<std::size_t> ColumnSet::*slot;
 };
 
-constexpr std::array<ColumnSlot, 13> kColumnSlots = {{
+constexpr std::array<ColumnSlot, 16> kColumnSlots = {{
     {kColumnId, &ColumnSet::id},
     {kColumnParent, &ColumnSet::parent},
     {kColumnLength, &ColumnSet::length},
@@ -48,6 +46,9 @@ constexpr std::array<ColumnSlot, 13> kColumnSlots = {{
     {kColumnMaxVelocity, &ColumnSet::maxVelocity},
     {kColumnMaxGradient, &ColumnSet::maxGradient},
     {kColumnFittings, &ColumnSet::fittings}, // read by ReadFittings; found here to be found once
+    {kColumnMinSize, &ColumnSet::minSize},
+    {kColumnShape, &ColumnSet::shape},
+    {kColumnSeries, &ColumnSet::series},
 }};
 
 bool IsReserved(std::string_view name)
@@ -81,65 +82,6 @@ ColumnSet FindColumns(const NetworkTable& table, NetworkErrors& errors)
     return columns;
 }
 
-// A size as the series writes it, for comparing: without blanks, lower case, "×" as "x", a
-// decimal comma as a point.
-std::string SizeKey(std::string_view text)
-{
-    std::string key;
-    for (std::size_t i = 0; i < text.size(); ++i)
-    {
-        if (text.substr(i).starts_with(kTimesSign))
-        {
-            key += kTimesLetter;
-            i += kTimesSign.size() - 1;
-        }
-        else if (text[i] == ',')
-            key += '.';
-        else if (kBlanks.find(text[i]) == std::string_view::npos)
-            key += LowerAscii(text[i]);
-    }
-    return key;
-}
-
-const StandardSize* SizeOfKey(SeriesId series, std::string_view key)
-{
-    for (const StandardSize& size : SeriesOf(series).sizes)
-        if (SizeKey(size.nominal) == key)
-            return &size;
-    return nullptr;
-}
-
-// The smallest size of a series not below dSize, as the standard sizes round up; none beyond it.
-const StandardSize* SizeNotBelow(SeriesId series, double dSize)
-{
-    const std::optional<StandardSize> size = SmallestSizeNotBelow(series, dSize);
-    if (!size)
-        return nullptr;
-    const auto sizes = SeriesOf(series).sizes;
-    return &*std::find_if(sizes.begin(), sizes.end(), [&](const StandardSize& s) { return s.dSize == size->dSize; });
-}
-
-// Side 1 (or the one size) and side 2 of a fixed size; none where the text is not a size of the series.
-std::optional<std::pair<const StandardSize*, const StandardSize*>> ReadFixedSize(SeriesId series, std::string_view text)
-{
-    const std::string key = SizeKey(text);
-    if (series != SeriesId::Rect)
-    {
-        const StandardSize* size = SizeOfKey(series, key);
-        if (!size)
-            return std::nullopt;
-        return std::pair{size, nullptr};
-    }
-    const std::size_t times = key.find(kTimesLetter);
-    if (times == std::string::npos)
-        return std::nullopt;
-    const StandardSize* side1 = SizeOfKey(series, std::string_view(key).substr(0, times));
-    const StandardSize* side2 = SizeOfKey(series, std::string_view(key).substr(times + 1));
-    if (!side1 || !side2)
-        return std::nullopt;
-    return std::pair{side1, side2};
-}
-
 // Reads the cells of one row.
 class RowReader
 {
@@ -147,7 +89,7 @@ public:
     RowReader(const NetworkTable& table, const ColumnSet& columns, const NetworkOptions& options,
               const StandardSize* optionSide2, NetworkErrors& errors)
         : m_table(table), m_columns(columns), m_options(options), m_optionSide2(optionSide2), m_errors(errors),
-          m_series(SectionSeries(options))
+          m_networkSeries(SectionSeries(options))
     {
     }
 
@@ -169,7 +111,9 @@ public:
         ReadOutlet(section);
         section.dZeta = Number(m_columns.zeta, NetworkNumber::Zeta).value_or(0.0);
         ReadOutletLoss(section);
+        ReadSeries(section);
         ReadSize(section);
+        ReadLeast(section);
         section.maxVelocity = Number(m_columns.maxVelocity, NetworkNumber::MaxVelocity);
         section.maxGradient = Number(m_columns.maxGradient, NetworkNumber::MaxGradient);
         if (!section.size && !section.maxVelocity && !section.maxGradient && !m_options.maxVelocity &&
@@ -253,19 +197,47 @@ private:
         section.dOutletPa = *loss;
     }
 
+    // A section of an air network may be of the other shape, one of a water network of another series.
+    void ReadSeries(SectionInput& section)
+    {
+        section.series = m_networkSeries;
+        const bool water = m_options.nMedium == MediumWater;
+        const std::string_view shape = TrimBlanks(Cell(m_columns.shape));
+        if (!shape.empty())
+        {
+            if (water)
+                Fail(kColumnShape, "is for air ducts; water sections take series");
+            else if (const std::optional<NetworkShape> own = ShapeByName(shape))
+                section.series = ShapeSeries(*own);
+            else
+                Fail(kColumnShape, "unknown shape " + QuotedText(shape) + "; use rect or round");
+        }
+        const std::string_view series = TrimBlanks(Cell(m_columns.series));
+        if (!series.empty())
+        {
+            if (!water)
+                Fail(kColumnSeries, "is for water pipes; air sections take shape");
+            else if (const std::optional<SeriesId> own = PipeSeriesByName(series))
+                section.series = *own;
+            else
+                Fail(kColumnSeries, "unknown pipe series " + QuotedText(series) + "; use steel, copper or round");
+        }
+    }
+
     void ReadSize(SectionInput& section)
     {
+        const SeriesId series = section.series;
         const std::string_view sizeText = TrimBlanks(Cell(m_columns.size));
         if (!sizeText.empty())
         {
-            if (const auto fixed = ReadFixedSize(m_series, sizeText))
+            if (const auto fixed = ReadFixedSize(series, sizeText))
                 std::tie(section.size, section.side2) = *fixed;
             else
                 Fail(kColumnSize, QuotedText(sizeText) + " is not a size of a " +
-                                      std::string(SeriesDescription(m_series)));
+                                      std::string(SeriesDescription(series)));
         }
         const bool side2Given = !IsBlank(Cell(m_columns.side2));
-        if (side2Given && m_series != SeriesId::Rect)
+        if (side2Given && series != SeriesId::Rect)
         {
             Fail(kColumnSide2, "side 2 is for rectangular ducts");
             return;
@@ -275,7 +247,7 @@ private:
             Fail(kColumnSide2, "a fixed size gives its side 2 itself");
             return;
         }
-        if (m_series != SeriesId::Rect || !sizeText.empty())
+        if (series != SeriesId::Rect || !sizeText.empty())
             return;
         if (side2Given)
             section.side2 = Side2(Number(m_columns.side2, NetworkNumber::Side2), Cell(m_columns.side2));
@@ -296,19 +268,67 @@ private:
         return size;
     }
 
+    // The section's own min size, else the network's, in the section's series. A fixed size wins
+    // over both; its own min_size is still read, a wrong cell being wrong either way.
+    void ReadLeast(SectionInput& section)
+    {
+        const std::string_view text = TrimBlanks(Cell(m_columns.minSize));
+        if (text.empty())
+        {
+            if (m_options.minSize && !section.size)
+                section.least = OptionLeast(section.series);
+            return;
+        }
+        const DesignNumber minSize = ReadMinSize(text);
+        if (!minSize.value)
+        {
+            Fail(kColumnMinSize, minSize.problem);
+            return;
+        }
+        if (section.size)
+            return;
+        section.least = SizeNotBelow(section.series, *minSize.value);
+        if (!section.least)
+            Fail(kColumnMinSize, AboveSeriesText(text, section.series));
+    }
+
+    // The network's min size in a series, found once for each series its sections use; above
+    // every size of one, it is one error of the option.
+    const StandardSize* OptionLeast(SeriesId series)
+    {
+        std::optional<const StandardSize*>& least = m_optionLeast[static_cast<std::size_t>(series)];
+        if (!least)
+        {
+            least = SizeNotBelow(series, m_options.minSize->dSize);
+            if (!*least)
+                m_errors.Append({{std::nullopt, std::string(kOptionMinSize),
+                                  "option " + std::string(kOptionMinSize) + ": " +
+                                      AboveSeriesText(m_options.minSize->text, series)}});
+        }
+        return *least;
+    }
+
+    static std::string AboveSeriesText(std::string_view text, SeriesId series)
+    {
+        return QuotedText(text) + " is above every size of a " + std::string(SeriesDescription(series));
+    }
+
     const NetworkTable& m_table;
     const ColumnSet& m_columns;
     const NetworkOptions& m_options;
     const StandardSize* m_optionSide2;
     NetworkErrors& m_errors;
-    SeriesId m_series;
+    SeriesId m_networkSeries;
+    std::array<std::optional<const StandardSize*>, kSeriesCount> m_optionLeast;
     std::size_t m_row = 0;
 };
 
-// The network's side 2 rounded up to the series; none where not given or beyond it.
-const StandardSize* OptionSide2(const NetworkOptions& options, NetworkErrors& errors)
+// The network's side 2 rounded up to the series, for a rectangular network or an air network whose
+// sections may be made rectangular; none where not given or beyond it.
+const StandardSize* OptionSide2(const NetworkOptions& options, bool bShapeColumn, NetworkErrors& errors)
 {
-    if (SectionSeries(options) != SeriesId::Rect || options.dSide2 <= 0.0)
+    const bool bRectSections = SectionSeries(options) == SeriesId::Rect || (options.nMedium != MediumWater && bShapeColumn);
+    if (!bRectSections || options.dSide2 <= 0.0)
         return nullptr;
     const StandardSize* size = SizeNotBelow(SeriesId::Rect, SizeAsShown(options.dSide2));
     if (!size)
@@ -321,7 +341,7 @@ SectionArray<SectionInput> ReadSections(const NetworkTable& table, const Network
                                        NetworkErrors& errors)
 {
     const ColumnSet columns = FindColumns(table, errors);
-    const StandardSize* optionSide2 = OptionSide2(options, errors);
+    const StandardSize* optionSide2 = OptionSide2(options, columns.shape.has_value(), errors);
     RowReader reader(table, columns, options, optionSide2, errors);
     SectionArray<SectionInput> sections;
     sections.reserve(table.RowCount());

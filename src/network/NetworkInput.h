@@ -24,6 +24,9 @@ inline constexpr std::string_view kColumnSide2 = "side2";
 inline constexpr std::string_view kColumnMaxVelocity = "max_velocity";
 inline constexpr std::string_view kColumnMaxGradient = "max_gradient";
 inline constexpr std::string_view kColumnFittings = "fittings";
+inline constexpr std::string_view kColumnMinSize = "min_size";
+inline constexpr std::string_view kColumnShape = "shape";   // an air section's own: rect or round
+inline constexpr std::string_view kColumnSeries = "series"; // a water section's own: steel, copper or round
 
 // One section's cells, read and checked one by one. The views point into the table. Kept small:
 // a network holds one per section.
@@ -44,6 +47,10 @@ struct SectionInput
     const StandardSize* size = nullptr;
     // A rectangular duct's side 2: the fixed size's, or the one given rounded up to the series.
     const StandardSize* side2 = nullptr;
+    // The smallest size an unsized section may take, from its min_size or the network's; none
+    // for the series' smallest.
+    const StandardSize* least = nullptr;
+    SeriesId series = SeriesId::Round; // the network's, or the section's own shape or series
     std::optional<double> maxVelocity;
     std::optional<double> maxGradient;
 };

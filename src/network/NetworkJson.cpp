@@ -57,7 +57,8 @@ std::string_view ShapeName(NetworkShape shape)
     return shape == NetworkShape::Rect ? "rect" : "round";
 }
 
-// The options; the flow's direction only where it counts, for the fittings of an air network.
+// The options; the flow's direction only where it counts, for the fittings of an air network, and
+// the min size only where one is given.
 void AppendOptions(std::string& out, const NetworkOptions& options, bool bFittings)
 {
     JsonObject json(out);
@@ -80,6 +81,8 @@ void AppendOptions(std::string& out, const NetworkOptions& options, bool bFittin
         json.Bool(kOptionTwoPipe, options.bTwoPipe);
         json.Number(kOptionTemperatureDifference, options.temperatureDifference);
     }
+    if (options.minSize)
+        json.String(kOptionMinSize, options.minSize->text);
     json.Close();
 }
 

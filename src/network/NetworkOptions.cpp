@@ -54,7 +54,7 @@ private:
     std::vector<NetworkError>& m_errors;
 };
 
-constexpr std::array<NetworkOptionSlot, 13> kOptionSlots = {{
+constexpr std::array<NetworkOptionSlot, 14> kOptionSlots = {{
     {kOptionMedium, &NetworkOptionTexts::medium},
     {kOptionTemperature, &NetworkOptionTexts::temperature},
     {kOptionMaterial, &NetworkOptionTexts::material},
@@ -68,6 +68,7 @@ constexpr std::array<NetworkOptionSlot, 13> kOptionSlots = {{
     {kOptionReserve, &NetworkOptionTexts::reserve},
     {kOptionTwoPipe, &NetworkOptionTexts::twoPipe},
     {kOptionTemperatureDifference, &NetworkOptionTexts::temperatureDifference},
+    {kOptionMinSize, &NetworkOptionTexts::minSize},
 }};
 
 void ReadFlowDirection(NetworkOptions& options, const std::string& text, OptionReader& reader)
@@ -104,11 +105,8 @@ void ReadKinds(NetworkOptions& options, const NetworkOptionTexts& texts, OptionR
     }
     if (texts.shape)
     {
-        const std::string_view shape = TrimBlanks(*texts.shape);
-        if (EqualsIgnoringCase(shape, kShapeRect))
-            options.shape = NetworkShape::Rect;
-        else if (EqualsIgnoringCase(shape, kShapeRound))
-            options.shape = NetworkShape::Round;
+        if (const std::optional<NetworkShape> shape = ShapeByName(*texts.shape))
+            options.shape = *shape;
         else
             reader.Fail(kOptionShape, "unknown shape " + QuotedText(*texts.shape) + "; use rect or round");
     }
@@ -148,6 +146,15 @@ void ReadNumbers(NetworkOptions& options, const NetworkOptionTexts& texts, Optio
         options.dReservePercent = *value;
     if (const auto value = reader.Number(NetworkNumber::TemperatureDifference, texts.temperatureDifference))
         options.temperatureDifference = value;
+    if (texts.minSize)
+    {
+        const std::string_view text = TrimBlanks(*texts.minSize);
+        const DesignNumber size = ReadMinSize(text);
+        if (size.value)
+            options.minSize = MinSize{std::string(text), *size.value};
+        else
+            reader.Fail(kOptionMinSize, size.problem);
+    }
 }
 
 // Options of the other medium would be silently ignored.
@@ -209,5 +216,20 @@ SeriesId SectionSeries(const NetworkOptions& options)
 {
     if (options.nMedium == MediumWater)
         return options.pipeSeries;
-    return options.shape == NetworkShape::Rect ? SeriesId::Rect : SeriesId::Round;
+    return ShapeSeries(options.shape);
+}
+
+std::optional<NetworkShape> ShapeByName(std::string_view name)
+{
+    const std::string_view shape = TrimBlanks(name);
+    if (EqualsIgnoringCase(shape, kShapeRect))
+        return NetworkShape::Rect;
+    if (EqualsIgnoringCase(shape, kShapeRound))
+        return NetworkShape::Round;
+    return std::nullopt;
+}
+
+SeriesId ShapeSeries(NetworkShape shape)
+{
+    return shape == NetworkShape::Rect ? SeriesId::Rect : SeriesId::Round;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "network/NetworkTable.h"
+#include "network/SizeTexts.h"
 #include "design/StandardSeries.h"
 #include "physics/PressureGradient.h"
 
@@ -41,6 +42,7 @@ struct NetworkOptions
     double dReservePercent = 0.0;      // design reserve on the fan or pump pressure
     bool bTwoPipe = false;             // supply and return: friction and fittings count twice
     std::optional<double> temperatureDifference; // K, for heat outputs
+    std::optional<MinSize> minSize;    // no section sized below it but one with a min_size of its own
 };
 
 // The network's options as texts, as a command line or a JSON file's "network" object gives them;
@@ -60,6 +62,7 @@ struct NetworkOptionTexts
     std::optional<std::string> reserve;
     std::optional<std::string> twoPipe;     // 1, 0, true, false, yes, no
     std::optional<std::string> temperatureDifference;
+    std::optional<std::string> minSize;     // DN 15, 15x1, 100 or a number of mm
 };
 
 // The names of the options as the "network" object and the JSON output write them.
@@ -76,6 +79,7 @@ inline constexpr std::string_view kOptionEquipmentPa = "equipment_pa";
 inline constexpr std::string_view kOptionReserve = "reserve";
 inline constexpr std::string_view kOptionTwoPipe = "two_pipe";
 inline constexpr std::string_view kOptionTemperatureDifference = "temperature_difference";
+inline constexpr std::string_view kOptionMinSize = "min_size";
 
 // An option's name and where its text is held.
 struct NetworkOptionSlot
@@ -103,3 +107,9 @@ std::string_view FlowDirectionName(AirFlow flow);
 
 // The series that an unsized section is chosen from.
 SeriesId SectionSeries(const NetworkOptions& options);
+
+// The duct shape of a name, rect or round, case and surrounding blanks ignored; none for any other text.
+std::optional<NetworkShape> ShapeByName(std::string_view name);
+
+// The series of the ducts of a shape.
+SeriesId ShapeSeries(NetworkShape shape);

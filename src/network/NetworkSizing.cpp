@@ -61,18 +61,20 @@ struct ChosenSize
     const StandardSize* side2 = nullptr; // rectangular ducts
 };
 
-// The section's fixed size, or the smallest of the series within its limits. Velocity and gradient
-// fall as the size grows, so the sizes that miss a limit come first.
-std::optional<ChosenSize> ChooseSize(const FlowCase& flow, SeriesId series, const SectionInput& section,
-                                     const Limits& limits)
+// The section's fixed size, or the smallest of the series from its least size on within its limits.
+// Velocity and gradient fall as the size grows, so the sizes that miss a limit come first.
+std::optional<ChosenSize> ChooseSize(const FlowCase& flow, const SectionInput& section, const Limits& limits)
 {
+    const SeriesId series = section.series;
     const StandardSize* side2 = series == SeriesId::Rect ? section.side2 : nullptr;
     const auto flowOf = [&](const StandardSize& size) {
         return side2 ? DuctFlowOf(flow, size, *side2) : PipeFlowOf(flow, size);
     };
     if (section.size)
         return ChosenSize{section.size, side2};
-    const std::span<const StandardSize> sizes = SeriesOf(series).sizes;
+    std::span<const StandardSize> sizes = SeriesOf(series).sizes;
+    if (section.least)
+        sizes = sizes.subspan(static_cast<std::size_t>(section.least - sizes.data()));
     const auto within = std::partition_point(sizes.begin(), sizes.end(), [&](const StandardSize& size) {
         const SizeFlow figures = flowOf(size);
         return Exceeds(limits, figures.dVelocity, figures.dGradient);
@@ -82,11 +84,10 @@ std::optional<ChosenSize> ChooseSize(const FlowCase& flow, SeriesId series, cons
     return ChosenSize{&*within, side2};
 }
 
-std::string NoSizeText(SeriesId series, const SectionInput& section, const SectionFigures& figures,
-                       const Limits& limits)
+std::string NoSizeText(const SectionInput& section, const SectionFigures& figures, const Limits& limits)
 {
-    std::string text = "no " + std::string(SeriesDescription(series));
-    if (series == SeriesId::Rect)
+    std::string text = "no " + std::string(SeriesDescription(section.series));
+    if (section.series == SeriesId::Rect)
         text += " with side 2 of " + std::string(section.side2->nominal) + " mm";
     return text + " carries " + FormatFixed(figures.dFlowM3h, kDecimalsFlowM3h) + " m³/h at " + LimitsText(limits);
 }
@@ -154,7 +155,6 @@ struct SizingJob
 void SizeRows(const SectionArray<SectionInput>& sections, const NetworkOptions& options, RowRange rows,
               SectionArray<SectionFigures>& figures, NetworkErrors& errors, std::vector<SectionWarning>& warnings)
 {
-    const SeriesId series = SectionSeries(options);
     const double dPipes = options.bTwoPipe ? kPipesPerTwoPipeSection : 1.0;
     FlowCase flow{options.nMedium, options.dTemperature, WallRoughness(options.nMaterial), 0.0};
     for (std::size_t row = rows.first; row < rows.first + rows.count; ++row)
@@ -163,13 +163,13 @@ void SizeRows(const SectionArray<SectionInput>& sections, const NetworkOptions& 
         SectionFigures& f = figures[row];
         flow.dFlowLs = f.dFlowLs;
         const Limits limits = LimitsOf(section, options);
-        const std::optional<ChosenSize> size = ChooseSize(flow, series, section, limits);
+        const std::optional<ChosenSize> size = ChooseSize(flow, section, limits);
         if (!size)
         {
-            errors.AddAt(row, kColumnSize, NoSizeText(series, section, f, limits));
+            errors.AddAt(row, kColumnSize, NoSizeText(section, f, limits));
             continue;
         }
-        f.series = series;
+        f.series = section.series;
         f.size = size->size;
         f.side2 = size->side2;
         f.dVelocity = f.side2 ? DuctVelocityOf(flow, *f.size, *f.side2) : PipeVelocityOf(flow, *f.size);

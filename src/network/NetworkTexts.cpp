@@ -134,6 +134,8 @@ std::vector<std::pair<std::string, std::string>> HeadTexts(const NetworkOptions&
     };
     if (SectionSeries(options) == SeriesId::Rect && options.dSide2 > 0.0)
         head.emplace_back("Kanalseite 2", ShortestText(options.dSide2) + " mm");
+    if (options.minSize)
+        head.emplace_back("Mindestgröße", options.minSize->text);
     if (options.bTwoPipe)
         head.emplace_back("Zweirohrnetz", "Reibung und Einzelwiderstände doppelt (Vor- und Rücklauf)");
     if (options.dEquipmentPa > 0.0)

@@ -66,7 +66,8 @@ std::vector<std::pair<std::string, std::string>> SummaryTexts(const NetworkResul
 std::string SummaryCaption(std::string_view key, const NetworkOptions& options);
 
 // The German head of a network: Medium, Rohrart, Temperatur des Mediums, Querschnitt, Auslegung and,
-// where they apply, the two pipes, the equipment's loss and the reserve; "caption: text" each.
+// where they apply, side 2, the min size, the two pipes, the equipment's loss and the reserve;
+// "caption: text" each.
 std::vector<std::pair<std::string, std::string>> HeadTexts(const NetworkOptions& options);
 
 // How the report heads a network with a fittings column: "Formstücke" and the way the flow passes
