@@ -69,7 +69,10 @@ Networks (--network FILE, or - for standard input):
   from its series within the limits; the output gives each section's flow, size,
   velocity, gradient and losses, the path losses, the critical path, the fan or
   pump pressure and each outlet's throttling: German text, --csv or --json, and
-  --svg FILE draws the network. With --network: --medium, --temperature,
+  --svg FILE draws the network. A water network balances each outlet's valve: its
+  kv for its own loss (a valve_pa column or --valve-pa, a share of outlet_pa; all of
+  it without) and the throttling, its presetting on --valve-kv's characteristic and
+  its authority, listed as "Hydraulischer Abgleich"; and gives the pump's head. With --network: --medium, --temperature,
   --material, --side2, --pipe-series, --temperature-difference and --separator;
   options given here override those of the file. A network with any error gives
   no figures and lists every error.
@@ -189,7 +192,7 @@ bool IsSharedWithNetwork(const CLI::Option* option)
 // The options only a network takes, with their texts.
 struct NetworkOptionsOnLine
 {
-    std::string network, shape, flowDirection, maxVelocity, maxGradient, equipmentPa, reserve, svg;
+    std::string network, shape, flowDirection, maxVelocity, maxGradient, equipmentPa, reserve, svg, valvePa, valveKv;
     bool twoPipe = false;
     std::vector<CLI::Option*> options; // every one but --network
     CLI::Option* networkOption = nullptr;
@@ -214,6 +217,12 @@ struct NetworkOptionsOnLine
                               ->type_name("PERCENT"));
         options.push_back(app.add_flag("--two-pipe", twoPipe,
                                        "heating network: every section has a supply and a return pipe of its size"));
+        options.push_back(app.add_option("--valve-pa", valvePa,
+                                         "heating network: each valve's share of its outlet_pa in Pa (default all of it)")
+                              ->type_name("P"));
+        options.push_back(app.add_option("--valve-kv", valveKv,
+                                         "heating network: the valves' presetting characteristic, step:kv points such as 1:0.05,2:0.09")
+                              ->type_name("STEP:KV,..."));
         options.push_back(app.add_flag("--csv", commandLine.csv, "a network as CSV: its input with the figures added"));
         options.push_back(app.add_option("--svg", svg, "write the network's schematic as SVG to FILE")->type_name("FILE"));
     }
@@ -238,6 +247,8 @@ struct NetworkOptionsOnLine
         result.maxGradient = given("--max-gradient", maxGradient);
         result.equipmentPa = given("--equipment-pa", equipmentPa);
         result.reserve = given("--reserve", reserve);
+        result.valvePa = given("--valve-pa", valvePa);
+        result.valveKv = given("--valve-kv", valveKv);
         if (twoPipe)
             result.twoPipe = "1";
         return result;

@@ -6,6 +6,7 @@
 #include "formats/QuotedText.h"
 #include "numtext/AsciiCase.h"
 #include "numtext/Blanks.h"
+#include "numtext/ShortestText.h"
 #include "numtext/TextMatch.h"
 #include "sizing/FlowUnits.h"
 
@@ -25,7 +26,7 @@ constexpr char kTimesLetter = 'x';
 struct ColumnSet
 {
     std::optional<std::size_t> id, parent, length, flowM3h, flowLs, heatOutput, zeta, outletPa, size, side2,
-        maxVelocity, maxGradient, fittings;
+        maxVelocity, maxGradient, fittings, valvePa;
 };
 
 struct ColumnSlot
@@ -34,7 +35,7 @@ struct ColumnSlot
     std::optional<std::size_t> ColumnSet::*slot;
 };
 
-constexpr std::array<ColumnSlot, 13> kColumnSlots = {{
+constexpr std::array<ColumnSlot, 14> kColumnSlots = {{
     {kColumnId, &ColumnSet::id},
     {kColumnParent, &ColumnSet::parent},
     {kColumnLength, &ColumnSet::length},
@@ -48,6 +49,7 @@ constexpr std::array<ColumnSlot, 13> kColumnSlots = {{
     {kColumnMaxVelocity, &ColumnSet::maxVelocity},
     {kColumnMaxGradient, &ColumnSet::maxGradient},
     {kColumnFittings, &ColumnSet::fittings}, // read by ReadFittings; found here to be found once
+    {kColumnValvePa, &ColumnSet::valvePa},
 }};
 
 bool IsReserved(std::string_view name)
@@ -169,6 +171,7 @@ public:
         ReadOutlet(section);
         section.dZeta = Number(m_columns.zeta, NetworkNumber::Zeta).value_or(0.0);
         ReadOutletLoss(section);
+        ReadValveLoss(section);
         ReadSize(section);
         section.maxVelocity = Number(m_columns.maxVelocity, NetworkNumber::MaxVelocity);
         section.maxGradient = Number(m_columns.maxGradient, NetworkNumber::MaxGradient);
@@ -251,6 +254,31 @@ private:
         if (!section.bOutlet)
             Fail(kColumnOutletPa, "an outlet's loss belongs on a row with an outlet flow");
         section.dOutletPa = *loss;
+    }
+
+    // The valve's share of the outlet's loss, which holds it: all of it where neither the cell nor
+    // the network gives one.
+    void ReadValveLoss(SectionInput& section)
+    {
+        const std::optional<double> own = Number(m_columns.valvePa, NetworkNumber::ValvePa);
+        if (own && m_options.nMedium != MediumWater)
+        {
+            Fail(kColumnValvePa, "valves are balanced in water networks");
+            return;
+        }
+        if (own && !section.bOutlet)
+        {
+            Fail(kColumnValvePa, "a valve's loss belongs on a row with an outlet flow");
+            return;
+        }
+        if (!section.bOutlet || m_options.nMedium != MediumWater)
+            return;
+        const std::optional<double> valve = own ? own : m_options.valvePa;
+        section.dValvePa = valve.value_or(section.dOutletPa);
+        if (section.dValvePa > section.dOutletPa)
+            Fail(kColumnValvePa, "the valve's loss of " + ShortestText(section.dValvePa) + " Pa" +
+                                     (own ? "" : " (the network's valve_pa)") + " is above the outlet's outlet_pa of " +
+                                     ShortestText(section.dOutletPa) + " Pa, which includes it");
     }
 
     void ReadSize(SectionInput& section)

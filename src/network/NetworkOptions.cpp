@@ -54,7 +54,7 @@ private:
     std::vector<NetworkError>& m_errors;
 };
 
-constexpr std::array<NetworkOptionSlot, 13> kOptionSlots = {{
+constexpr std::array<NetworkOptionSlot, 15> kOptionSlots = {{
     {kOptionMedium, &NetworkOptionTexts::medium},
     {kOptionTemperature, &NetworkOptionTexts::temperature},
     {kOptionMaterial, &NetworkOptionTexts::material},
@@ -68,6 +68,8 @@ constexpr std::array<NetworkOptionSlot, 13> kOptionSlots = {{
     {kOptionReserve, &NetworkOptionTexts::reserve},
     {kOptionTwoPipe, &NetworkOptionTexts::twoPipe},
     {kOptionTemperatureDifference, &NetworkOptionTexts::temperatureDifference},
+    {kOptionValvePa, &NetworkOptionTexts::valvePa},
+    {kOptionValveKv, &NetworkOptionTexts::valveKv},
 }};
 
 void ReadFlowDirection(NetworkOptions& options, const std::string& text, OptionReader& reader)
@@ -148,6 +150,19 @@ void ReadNumbers(NetworkOptions& options, const NetworkOptionTexts& texts, Optio
         options.dReservePercent = *value;
     if (const auto value = reader.Number(NetworkNumber::TemperatureDifference, texts.temperatureDifference))
         options.temperatureDifference = value;
+    if (const auto value = reader.Number(NetworkNumber::ValvePa, texts.valvePa))
+        options.valvePa = value;
+}
+
+void ReadValveKv(NetworkOptions& options, const NetworkOptionTexts& texts, OptionReader& reader)
+{
+    if (!texts.valveKv)
+        return;
+    ValveCharacteristicReading reading = ReadValveCharacteristic(TrimBlanks(*texts.valveKv));
+    if (reading.points)
+        options.valveKv = std::move(*reading.points);
+    else
+        reader.Fail(kOptionValveKv, reading.problem);
 }
 
 // Options of the other medium would be silently ignored.
@@ -167,6 +182,10 @@ void CheckMedium(const NetworkOptions& options, const NetworkOptionTexts& texts,
         reader.Fail(kOptionTwoPipe, "is for water networks");
     if (texts.temperatureDifference)
         reader.Fail(kOptionTemperatureDifference, "is for water networks");
+    if (texts.valvePa)
+        reader.Fail(kOptionValvePa, "is for water networks");
+    if (texts.valveKv)
+        reader.Fail(kOptionValveKv, "is for water networks");
 }
 } // namespace
 
@@ -196,6 +215,7 @@ std::vector<NetworkError> ApplyOptionTexts(NetworkOptions& options, const Networ
     OptionReader reader(errors);
     ReadKinds(options, texts, reader);
     ReadNumbers(options, texts, reader);
+    ReadValveKv(options, texts, reader);
     CheckMedium(options, texts, reader);
     return errors;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "network/NetworkTable.h"
+#include "network/ValveCharacteristic.h"
 #include "design/StandardSeries.h"
 #include "physics/PressureGradient.h"
 
@@ -41,6 +42,8 @@ struct NetworkOptions
     double dReservePercent = 0.0;      // design reserve on the fan or pump pressure
     bool bTwoPipe = false;             // supply and return: friction and fittings count twice
     std::optional<double> temperatureDifference; // K, for heat outputs
+    std::optional<double> valvePa;     // Pa, the valves' share of outlet_pa; none: all of it
+    ValveCharacteristic valveKv;       // water networks: the valves' presetting; empty: none
 };
 
 // The network's options as texts, as a command line or a JSON file's "network" object gives them;
@@ -60,6 +63,8 @@ struct NetworkOptionTexts
     std::optional<std::string> reserve;
     std::optional<std::string> twoPipe;     // 1, 0, true, false, yes, no
     std::optional<std::string> temperatureDifference;
+    std::optional<std::string> valvePa;
+    std::optional<std::string> valveKv;     // "1:0.05,2:0.09,3:0.14"
 };
 
 // The names of the options as the "network" object and the JSON output write them.
@@ -76,6 +81,8 @@ inline constexpr std::string_view kOptionEquipmentPa = "equipment_pa";
 inline constexpr std::string_view kOptionReserve = "reserve";
 inline constexpr std::string_view kOptionTwoPipe = "two_pipe";
 inline constexpr std::string_view kOptionTemperatureDifference = "temperature_difference";
+inline constexpr std::string_view kOptionValvePa = "valve_pa";
+inline constexpr std::string_view kOptionValveKv = "valve_kv";
 
 // An option's name and where its text is held.
 struct NetworkOptionSlot

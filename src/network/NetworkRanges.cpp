@@ -48,6 +48,7 @@ const std::array<NetworkNumberRule, kNetworkNumberCount>& Rules()
         {kOptionEquipmentPa, "Pa", 0.0, kMostLoss},
         {kOptionReserve, "%", 0.0, kMostReservePercent},
         LikeDesignInput(kOptionTemperatureDifference, DesignInput::TemperatureDifference),
+        {kColumnValvePa, "Pa", 0.0, kMostLoss},
     }};
     return rules;
 }

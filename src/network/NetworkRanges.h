@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <string_view>
 
-// Every number a network is given, in its cells and its options; side2, max_velocity and
-// max_gradient mean the same in both.
+// Every number a network is given, in its cells and its options; side2, max_velocity,
+// max_gradient and valve_pa mean the same in both.
 enum class NetworkNumber
 {
     Length,
@@ -22,9 +22,10 @@ enum class NetworkNumber
     EquipmentPa,
     Reserve,
     TemperatureDifference,
+    ValvePa,
 };
 
-inline constexpr std::size_t kNetworkNumberCount = 13;
+inline constexpr std::size_t kNetworkNumberCount = 14;
 
 // A number's column or option name and the values that make sense for it, in the unit it is read in.
 struct NetworkNumberRule
