@@ -6,7 +6,9 @@
 #include "network/NetworkCsv.h"
 #include "network/NetworkFluid.h"
 #include "network/NetworkJson.h"
+#include "network/NetworkTexts.h"
 #include "network/ValveCharacteristic.h"
+#include "numtext/FormatFixed.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -217,6 +219,39 @@ TEST(ValveBalancing, AHeatingNetworksValvesAndPumpAgreeWithTheirDefinitions)
     EXPECT_NEAR(result.summary.dPumpHeadM, dHeadM, 1e-12);
     EXPECT_GT(dHeadM, 0.3); // some 5 kPa: half a metre of water
     EXPECT_LT(dHeadM, 1.0);
+}
+
+std::string SummaryText(const NetworkResult& result, const NetworkOptions& options, std::string_view key)
+{
+    for (const auto& [name, text] : SummaryTexts(result, options))
+        if (name == key)
+            return text;
+    return "(none)";
+}
+
+// From 10 kPa on a water network's pressures are given in kPa as well; an air network's never are.
+TEST(ValveBalancing, ThePumpsDutyPointAndLargePressuresReadInKilopascals)
+{
+    NetworkOptions water = HeatingOptions();
+    water.dEquipmentPa = 20000.0; // a boiler's loss: the pump's pressure above 20 kPa, the path's below
+    const NetworkResult heating = SizeNetwork(TableOf(kHeatingCsv), water);
+    ASSERT_TRUE(heating.errors.empty()) << heating.errors.front().message;
+    const double dPressurePa = heating.summary.dPressurePa;
+    ASSERT_LT(heating.summary.dCriticalPa, 10000.0);
+    EXPECT_EQ(SummaryText(heating, water, "critical_pa"), FormatFixed(heating.summary.dCriticalPa, 1) + " Pa");
+    EXPECT_EQ(SummaryText(heating, water, "pressure_pa"),
+              FormatFixed(dPressurePa, 1) + " Pa (" + FormatFixed(dPressurePa / 1000.0, 1) + " kPa)");
+    EXPECT_EQ(SummaryText(heating, water, "pump_duty"),
+              "Förderstrom " + FormatFixed(heating.summary.dFlowM3h, 2) + " m³/h, Förderhöhe " +
+                  FormatFixed(dPressurePa / (NetworkDensity(water) * 9.80665), 2) + " m (" +
+                  FormatFixed(dPressurePa / 1000.0, 1) + " kPa)");
+
+    NetworkOptions air = RoundAirOptions(4.0);
+    air.dEquipmentPa = 20000.0;
+    const NetworkResult ventilation = SizeCsv("id,parent,length,flow_m3h\nF,,10,1000\n", air);
+    ASSERT_TRUE(ventilation.errors.empty());
+    EXPECT_EQ(SummaryText(ventilation, air, "pressure_pa"), FormatFixed(ventilation.summary.dPressurePa, 1) + " Pa");
+    EXPECT_EQ(SummaryText(ventilation, air, "pump_duty"), "(none)");
 }
 
 TEST(ValveBalancing, WithoutAValveShareTheWholeOutletLossIsTheValves)
