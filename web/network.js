@@ -33,12 +33,12 @@ const OUTPUT_COLUMNS = [
 ];
 // The option fields by the names of the JSON file's "network" object.
 const OPTION_NAMES = ["medium", "temperature", "material", "shape", "flow_direction", "pipe_series", "max_velocity",
-  "max_gradient", "side2", "equipment_pa", "reserve", "two_pipe", "temperature_difference"];
+  "max_gradient", "side2", "equipment_pa", "reserve", "two_pipe", "temperature_difference", "valve_pa", "valve_kv"];
 const CHECKBOX_OPTIONS = ["two_pipe"];
 const SWITCH_ON = "1";
 const SWITCH_OFF = "0";
 const WATER = "water";
-const WATER_OPTIONS = ["pipe_series", "two_pipe", "temperature_difference"];
+const WATER_OPTIONS = ["pipe_series", "two_pipe", "temperature_difference", "valve_pa", "valve_kv"];
 const AIR_OPTIONS = ["shape", "flow_direction", "side2"];
 const STORAGE_KEY = "talvoro-network";
 const CRITICAL = "1";
@@ -334,6 +334,7 @@ class NetworkPageView {
     this.showErrors(result.errorLines, result.errors);
     this.showFigures(result);
     this.showSummary(result.summary);
+    this.showBalancing(result.balancing);
     this.showSchematic(this.page.svg());
     this.enableExports(result.rows.length > 0);
     this.store(table);
@@ -399,6 +400,31 @@ class NetworkPageView {
         setText(row.cells[firstFigure + column], figures ? figures[name] : "");
       });
     });
+  }
+
+  // A water network's valves as talvoro-calc's report lists them; hidden without any.
+  showBalancing(balancing) {
+    const columns = balancing ? balancing.columns : [];
+    byId("network-balancing-group").hidden = columns.length === 0;
+    const table = byId("network-balancing");
+    table.tHead.rows[0].replaceChildren(...columns.map((column) => {
+      const head = document.createElement("th");
+      head.scope = "col";
+      head.dataset.key = column.key;
+      head.textContent = column.caption;
+      return head;
+    }));
+    table.tBodies[0].replaceChildren(...(balancing ? balancing.rows : []).map((cells) => {
+      const row = document.createElement("tr");
+      row.append(...cells.map((text, index) => {
+        const cell = document.createElement("td");
+        cell.dataset.key = columns[index].key;
+        cell.classList.toggle("number", columns[index].number);
+        cell.textContent = text;
+        return cell;
+      }));
+      return row;
+    }));
   }
 
   showSummary(summary) {
@@ -641,6 +667,7 @@ class NetworkPageView {
     this.showErrorLines(lines);
     this.showFigures({rows: []});
     this.showSummary([]);
+    this.showBalancing(null);
     this.showSchematic("");
     this.enableExports(false);
   }

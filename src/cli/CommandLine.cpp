@@ -66,14 +66,19 @@ Networks (--network FILE, or - for standard input):
   bends, tees and transitions, such as "2xB90 + T + U30 + Z2,5": B<angle>[/<r/d>],
   K<angle>, T, TD, TA, U[<angle>], EIN, AUS, Z<zeta>; their zeta comes from the sizes
   and flows found, in the direction --flow-direction gives), min_size (a section's
-  own --min-size), shape (rect or round, an air section's own) and series (steel,
-  copper or round, a water section's own). Each section is sized from its series
-  within the limits, not below --min-size SIZE (DN 15, 15x1, 100 or a number of mm,
-  held in any series by its millimetres: side 1 or the inner diameter); the output
-  gives each section's flow, size, velocity, gradient and losses, the path losses,
-  the critical path, the fan or pump pressure and each outlet's throttling: German
-  text, --csv or --json, and --svg FILE draws the network. With --network: --medium, --temperature,
-  --material, --side2, --pipe-series, --temperature-difference and --separator;
+  own --min-size), shape (rect or round, an air section's own), series (steel,
+  copper or round, a water section's own) and valve_pa. Each section is sized
+  from its series within the limits, not below --min-size SIZE (DN 15, 15x1, 100
+  or a number of mm, held in any series by its millimetres: side 1 or the inner
+  diameter); the output gives each section's flow, size, velocity, gradient and
+  losses, the path losses, the critical path, the fan or pump pressure and each
+  outlet's throttling: German text, --csv or --json, and --svg FILE draws the
+  network. A water network balances each outlet's valve: its kv for its own loss
+  (a valve_pa column or --valve-pa, a share of outlet_pa; all of it without) and
+  the throttling, its presetting on --valve-kv's characteristic and its authority,
+  listed as "Hydraulischer Abgleich"; and gives the pump's head. With --network:
+  --medium, --temperature, --material, --side2, --pipe-series,
+  --temperature-difference and --separator;
   options given here override those of the file. A network with any error gives
   no figures and lists every error.
 
@@ -192,7 +197,8 @@ bool IsSharedWithNetwork(const CLI::Option* option)
 // The options only a network takes, with their texts.
 struct NetworkOptionsOnLine
 {
-    std::string network, shape, flowDirection, maxVelocity, maxGradient, equipmentPa, reserve, svg, minSize;
+    std::string network, shape, flowDirection, maxVelocity, maxGradient, equipmentPa, reserve, svg, minSize, valvePa,
+        valveKv;
     bool twoPipe = false;
     std::vector<CLI::Option*> options; // every one but --network
     CLI::Option* networkOption = nullptr;
@@ -220,6 +226,12 @@ struct NetworkOptionsOnLine
         options.push_back(app.add_option("--min-size", minSize,
                                          "no section of a network below SIZE: DN 15, 15x1, 100 or a number of mm")
                               ->type_name("SIZE"));
+        options.push_back(app.add_option("--valve-pa", valvePa,
+                                         "heating network: each valve's share of its outlet_pa in Pa (default all of it)")
+                              ->type_name("P"));
+        options.push_back(app.add_option("--valve-kv", valveKv,
+                                         "heating network: the valves' presetting characteristic, step:kv points such as 1:0.05,2:0.09")
+                              ->type_name("STEP:KV,..."));
         options.push_back(app.add_flag("--csv", commandLine.csv, "a network as CSV: its input with the figures added"));
         options.push_back(app.add_option("--svg", svg, "write the network's schematic as SVG to FILE")->type_name("FILE"));
     }
@@ -245,6 +257,8 @@ struct NetworkOptionsOnLine
         result.equipmentPa = given("--equipment-pa", equipmentPa);
         result.reserve = given("--reserve", reserve);
         result.minSize = given("--min-size", minSize);
+        result.valvePa = given("--valve-pa", valvePa);
+        result.valveKv = given("--valve-kv", valveKv);
         if (twoPipe)
             result.twoPipe = "1";
         return result;

@@ -6,6 +6,7 @@
 #include "dialog/companion/DesignView.h"
 #include "dialog/companion/NetworkLabels.h"
 #include "dialog/companion/NetworkSheet.h"
+#include "network/BalancingTexts.h"
 #include "network/NetworkCalculation.h"
 #include "network/NetworkCsv.h"
 #include "network/NetworkInput.h"
@@ -59,7 +60,12 @@ constexpr std::pair<int, std::optional<std::string> NetworkOptionTexts::*> kOpti
     {IDC_NETWORK_EQUIPMENT, &NetworkOptionTexts::equipmentPa},
     {IDC_NETWORK_RESERVE, &NetworkOptionTexts::reserve},
     {IDC_NETWORK_TEMPERATURE_DIFFERENCE, &NetworkOptionTexts::temperatureDifference},
+    {IDC_NETWORK_VALVE_PA, &NetworkOptionTexts::valvePa},
+    {IDC_NETWORK_VALVE_KV, &NetworkOptionTexts::valveKv},
 };
+
+// The pump's line of the summary, which a water network has beside the others.
+constexpr std::string_view kPumpDutyKey = "pump_duty";
 
 std::string Quoted(const std::string& text)
 {
@@ -75,7 +81,7 @@ std::string Lines(const std::vector<NetworkError>& errors)
 }
 } // namespace
 
-const std::array<EventEntry, 24> CNetworkDlg::kEventEntries = {
+const std::array<EventEntry, 26> CNetworkDlg::kEventEntries = {
     OnEvent(IDC_NETWORK_MEDIUM, CBN_SELCHANGE, &CNetworkDlg::OnOptionChanged),
     OnEvent(IDC_NETWORK_MATERIAL, CBN_SELCHANGE, &CNetworkDlg::OnOptionChanged),
     OnEvent(IDC_NETWORK_SHAPE, CBN_SELCHANGE, &CNetworkDlg::OnOptionChanged),
@@ -89,6 +95,8 @@ const std::array<EventEntry, 24> CNetworkDlg::kEventEntries = {
     OnEvent(IDC_NETWORK_RESERVE, EN_CHANGE, &CNetworkDlg::OnOptionChanged),
     OnEvent(IDC_NETWORK_TEMPERATURE_DIFFERENCE, EN_CHANGE, &CNetworkDlg::OnOptionChanged),
     OnEvent(IDC_NETWORK_TWO_PIPE, BN_CLICKED, &CNetworkDlg::OnOptionChanged),
+    OnEvent(IDC_NETWORK_VALVE_PA, EN_CHANGE, &CNetworkDlg::OnOptionChanged),
+    OnEvent(IDC_NETWORK_VALVE_KV, EN_CHANGE, &CNetworkDlg::OnOptionChanged),
     OnEvent(IDC_NETWORK_TABLE, TBN_CELLCHANGED, &CNetworkDlg::OnCellChanged),
     OnEvent(ID_NETWORK_INSERT_ROW, CN_COMMAND, &CNetworkDlg::OnInsertRow),
     OnEvent(ID_NETWORK_DELETE_ROW, CN_COMMAND, &CNetworkDlg::OnDeleteRow),
@@ -117,6 +125,7 @@ void CNetworkDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_NETWORK_FLOW_DIRECTION, m_comboFlowDirection);
     DDX_Control(pDX, IDC_NETWORK_TWO_PIPE, m_chkTwoPipe);
     DDX_Control(pDX, IDC_NETWORK_TABLE, m_tableSections);
+    DDX_Control(pDX, IDC_NETWORK_BALANCING, m_tableBalancing);
     DDX_Control(pDX, IDC_NETWORK_SCHEMATIC, m_picSchematic);
 }
 
@@ -320,6 +329,7 @@ void CNetworkDlg::Recalculate()
     m_result = std::move(calculation.result);
     ShowResults();
     ShowSummary();
+    ShowBalancing();
     ShowErrors();
     const bool bFigures = HasFigures();
     m_picSchematic.SetSvg(bFigures ? NetworkSvg(m_network, m_result, m_options) : std::string(), kSectionAttribute);
@@ -330,6 +340,8 @@ void CNetworkDlg::Recalculate()
     m_comboShape.EnableWindow(!bWater);
     m_comboFlowDirection.EnableWindow(!bWater);
     GetDlgItem(IDC_NETWORK_SIDE2)->EnableWindow(!bWater);
+    GetDlgItem(IDC_NETWORK_VALVE_PA)->EnableWindow(bWater);
+    GetDlgItem(IDC_NETWORK_VALVE_KV)->EnableWindow(bWater);
 }
 
 void CNetworkDlg::ShowResults()
@@ -372,6 +384,28 @@ void CNetworkDlg::ShowSummary()
         const std::string value = bFigures && found != texts.end() ? found->second : std::string(kNetworkPlaceholder);
         SetText(IDC_NETWORK_SUMMARY + nLine, SummaryCaption(key, m_options) + ": " + value);
     }
+    const auto pump = std::find_if(texts.begin(), texts.end(), [](const auto& text) { return text.first == kPumpDutyKey; });
+    std::string pumpLine;
+    if (m_options.nMedium == MediumWater)
+        pumpLine = SummaryCaption(kPumpDutyKey, m_options) + ": " +
+                   (bFigures && pump != texts.end() ? pump->second : std::string(kNetworkPlaceholder));
+    SetText(IDC_NETWORK_PUMP_DUTY, pumpLine);
+}
+
+// A water network's valves as the report lists them; an empty table otherwise.
+void CNetworkDlg::ShowBalancing()
+{
+    const BalancingTable balancing = HasFigures() ? BalancingTableOf(m_network, m_result, m_options) : BalancingTable();
+    std::vector<std::string> captions;
+    for (const BalancingColumn& column : balancing.columns)
+        captions.push_back(column.caption);
+    m_tableBalancing.SetColumns(captions);
+    m_tableBalancing.SetRowCount(int(balancing.rows.size()));
+    for (std::size_t nColumn = 0; nColumn < captions.size(); ++nColumn)
+        m_tableBalancing.SetColumnReadOnly(int(nColumn));
+    for (std::size_t nRow = 0; nRow < balancing.rows.size(); ++nRow)
+        for (std::size_t nColumn = 0; nColumn < captions.size(); ++nColumn)
+            m_tableBalancing.SetItemText(int(nRow), int(nColumn), balancing.rows[nRow][nColumn]);
 }
 
 void CNetworkDlg::ShowErrors()

@@ -43,7 +43,7 @@ protected:
     void OnContextMenu(CWnd* pWnd, CPoint point) override;
 
 private:
-    static const std::array<EventEntry, 24> kEventEntries;
+    static const std::array<EventEntry, 26> kEventEntries;
 
     // The lists' options, and the edits' texts as a command line gives them.
     NetworkOptions ListOptions();
@@ -54,6 +54,7 @@ private:
     void Recalculate();
     void ShowResults();
     void ShowSummary();
+    void ShowBalancing();
     void ShowErrors();
     void SetText(int nId, const std::string& text);
     bool HasFigures() const;
@@ -89,5 +90,6 @@ private:
     CComboBox m_comboFlowDirection;
     CButton m_chkTwoPipe;
     CTableCtrl m_tableSections;
+    CTableCtrl m_tableBalancing;
     CSvgPicture m_picSchematic;
 };

@@ -25,6 +25,12 @@ inline constexpr int IDC_NETWORK_COPY_TABLE = 2418;
 inline constexpr int IDC_NETWORK_SAVE_SCHEMATIC = 2419;
 inline constexpr int IDC_NETWORK_FLOW_DIRECTION = 2420;
 inline constexpr int IDC_NETWORK_FITTINGS_HELP = 2421;
+inline constexpr int IDC_NETWORK_VALVE_PA = 2422;
+inline constexpr int IDC_NETWORK_VALVE_KV = 2423;
+// A water network's pump: its flow and head, below the summary.
+inline constexpr int IDC_NETWORK_PUMP_DUTY = 2424;
+// The table "Hydraulischer Abgleich" of a water network's valves.
+inline constexpr int IDC_NETWORK_BALANCING = 2425;
 // The summary's lines, "caption: value", from this base plus the line.
 inline constexpr int IDC_NETWORK_SUMMARY = 2430;
 inline constexpr int kNetworkSummaryLines = 6;

@@ -2,6 +2,7 @@
 
 #include "dialog/NetworkIds.h"
 #include "dialog/companion/NetworkLabels.h"
+#include "network/BalancingTexts.h"
 #include "network/NetworkTexts.h"
 
 #include <string_view>
@@ -9,7 +10,7 @@
 namespace
 {
 constexpr int kDialogWidth = 664;
-constexpr int kDialogHeight = 500;
+constexpr int kDialogHeight = 604;
 constexpr int kMargin = 7;
 constexpr int kFullWidth = kDialogWidth - 2 * kMargin;
 
@@ -36,7 +37,12 @@ constexpr int kSummaryLineStep = 12;
 constexpr int kSchematicX = kMargin + kSummaryWidth + 6;
 constexpr int kSchematicHeight = 192;
 
-constexpr int kButtonY = 480;
+// A water network's valves below the schematic.
+constexpr int kBalancingCaptionY = 480;
+constexpr int kBalancingY = 490;
+constexpr int kBalancingHeight = 92;
+
+constexpr int kButtonY = 584;
 constexpr int kButtonWidth = 84;
 constexpr int kButtonHeight = 14;
 constexpr int kButtonStep = 90;
@@ -96,7 +102,10 @@ constexpr ControlTemplate kControls[] = {
     {AutoCheckBox, IDC_NETWORK_TWO_PIPE, kLabelNetworkTwoPipe, ColumnX(2), LineY(3) + 1, kCaptionWidth + kControlWidth,
      kTextHeight + 2, WS_TABSTOP, kLabelNetworkTwoPipe},
     List(IDC_NETWORK_FLOW_DIRECTION, kLabelNetworkFlowDirection, 0, 4),
+    Input(IDC_NETWORK_VALVE_PA, kLabelNetworkValvePa, 1, 4),
+    Input(IDC_NETWORK_VALVE_KV, kLabelNetworkValveKv, 2, 4),
     {Table, IDC_NETWORK_TABLE, "", kMargin, kTableY, kFullWidth, kTableHeight, WS_TABSTOP, kLabelNetworkTable},
+    {Table, IDC_NETWORK_BALANCING, "", kMargin, kBalancingY, kFullWidth, kBalancingHeight, WS_TABSTOP, kBalancingTitle},
     Button(IDC_NETWORK_OPEN, kButtonNetworkOpen, 0),
     Button(IDC_NETWORK_SAVE, kButtonNetworkSave, 1),
     Button(IDC_NETWORK_SAVE_AS, kButtonNetworkSaveAs, 2),
@@ -118,6 +127,8 @@ constexpr ControlTemplate kControls[] = {
     Caption(kLabelNetworkReserve, 0, 3),
     Caption(kLabelNetworkTemperatureDifference, 1, 3),
     Caption(kLabelNetworkFlowDirection, 0, 4),
+    Caption(kLabelNetworkValvePa, 1, 4),
+    Caption(kLabelNetworkValveKv, 2, 4),
     {Label, IDC_NETWORK_FITTINGS_HELP, kFittingsHelp, kMargin, kFittingsHelpY, kFullWidth, kTextHeight, WS_GROUP},
     {Label, IDC_NETWORK_ERRORS, "", kMargin, kErrorsY, kFullWidth, kTextHeight, WS_GROUP},
     SummaryLine(0),
@@ -126,6 +137,9 @@ constexpr ControlTemplate kControls[] = {
     SummaryLine(3),
     SummaryLine(4),
     SummaryLine(5),
+    {Label, IDC_NETWORK_PUMP_DUTY, "", kMargin, kLowerY + kNetworkSummaryLines * kSummaryLineStep, kSummaryWidth,
+     kTextHeight, WS_GROUP},
+    {Label, IDC_STATIC, kBalancingTitle, kMargin, kBalancingCaptionY, kFullWidth, kTextHeight, WS_GROUP},
     {SvgPicture, IDC_NETWORK_SCHEMATIC, "", kSchematicX, kLowerY + kSummaryLineStep, kDialogWidth - kMargin - kSchematicX,
      kSchematicHeight, 0, kLabelNetworkSchematic},
 };

@@ -19,6 +19,8 @@ constexpr std::string_view kSectionsKey = "sections";
 constexpr std::string_view kNetworkKey = "network";
 constexpr std::string_view kOptionNeeded = "a text, number or true/false is needed";
 constexpr std::string_view kTwice = "appears twice";
+constexpr std::string_view kValvePointsNeeded = "an array of points [step, kv] of numbers is needed";
+constexpr std::size_t kNumbersPerValvePoint = 2;
 
 enum class Kind
 {
@@ -36,6 +38,8 @@ enum class Level
     Section,
     SectionInput, // a section's "input" object
     Options,      // the "network" object
+    ValvePoints,  // the valve characteristic's array of points
+    ValvePoint,   // one point, [step, kv]
 };
 
 struct OptionProblem
@@ -95,6 +99,10 @@ private:
     void OptionKey(const std::string& name);
     void OptionScalar(Kind kind, std::string text);
     void AddOptionProblem(std::string_view problem);
+    void ValvePointScalar(Kind kind, std::string text);
+    void EndValvePoint();
+    void EndValvePoints();
+    void AddValvePointsProblem();
 
     const Utf8Input& m_text;
     std::vector<Level> m_levels;
@@ -111,6 +119,10 @@ private:
     NetworkOptionTexts m_options;
     std::unordered_set<std::string> m_optionKeys;
     std::vector<OptionProblem> m_optionProblems;
+    // The valve characteristic's points as its option's text "1:0.05,2:0.09", while they are read.
+    std::string m_valveKv;
+    std::vector<std::string> m_valvePoint;
+    bool m_valveKvWrong = false;
 
     JsonSectionTable m_sections;
 };
@@ -158,6 +170,12 @@ bool JsonNetworkReader::Scalar(Kind kind, std::string text)
     case Level::Options:
         OptionScalar(kind, std::move(text));
         break;
+    case Level::ValvePoints:
+        AddValvePointsProblem();
+        break;
+    case Level::ValvePoint:
+        ValvePointScalar(kind, std::move(text));
+        break;
     }
     return true;
 }
@@ -199,6 +217,10 @@ bool JsonNetworkReader::Close()
     }
     const Level level = m_levels.back();
     m_levels.pop_back();
+    if (level == Level::ValvePoint)
+        EndValvePoint();
+    else if (level == Level::ValvePoints)
+        EndValvePoints();
     if (level != Level::Section || m_sections.EndSection())
         return true;
     m_stopped = true;
@@ -242,8 +264,25 @@ std::optional<Level> JsonNetworkReader::Inner(Level level, bool object)
         m_sections.NotACell(true);
         return std::nullopt;
     case Level::Options:
+        if (m_key == kOptionValveKv && !object)
+        {
+            m_valveKv.clear();
+            m_valveKvWrong = false;
+            return Level::ValvePoints;
+        }
         if (OptionOrder(m_key))
             AddOptionProblem(kOptionNeeded);
+        return std::nullopt;
+    case Level::ValvePoints:
+        if (!object)
+        {
+            m_valvePoint.clear();
+            return Level::ValvePoint;
+        }
+        AddValvePointsProblem();
+        return std::nullopt;
+    case Level::ValvePoint:
+        AddValvePointsProblem();
         return std::nullopt;
     }
     return std::nullopt;
@@ -301,6 +340,39 @@ void JsonNetworkReader::OptionScalar(Kind kind, std::string text)
         AddOptionProblem(TooLongText("text"));
     else
         m_options.*NetworkOptionSlots()[*order].text = std::move(text);
+}
+
+void JsonNetworkReader::ValvePointScalar(Kind kind, std::string text)
+{
+    if (kind == Kind::Number)
+        m_valvePoint.push_back(std::move(text));
+    else
+        AddValvePointsProblem();
+}
+
+void JsonNetworkReader::EndValvePoint()
+{
+    if (m_valvePoint.size() != kNumbersPerValvePoint)
+    {
+        AddValvePointsProblem();
+        return;
+    }
+    if (!m_valveKv.empty())
+        m_valveKv += ',';
+    m_valveKv += m_valvePoint[0] + ':' + m_valvePoint[1];
+}
+
+// The points, as the option's text, for the option's own reader to check.
+void JsonNetworkReader::EndValvePoints()
+{
+    if (!m_valveKvWrong)
+        m_options.valveKv = std::move(m_valveKv);
+}
+
+void JsonNetworkReader::AddValvePointsProblem()
+{
+    if (!std::exchange(m_valveKvWrong, true))
+        AddOptionProblem(kValvePointsNeeded);
 }
 
 void JsonNetworkReader::AddOptionProblem(std::string_view problem)

@@ -1,5 +1,6 @@
 #include "network/NetworkCsv.h"
 
+#include "network/BalancingTexts.h"
 #include "network/NetworkTexts.h"
 #include "network/ParallelRows.h"
 #include "formats/CsvWriter.h"
@@ -23,14 +24,15 @@ struct CsvJob
     RowRange rows;
     SectionTextRow texts;
     std::string fittingsZeta;
+    ValveTextRow valves;
     std::string text;
 };
 
 // The input's cells of a row, or its column names for the header, then the figures' texts with the
-// fittings' Σζ, where there is one, after their loss.
-template <typename InputTexts>
+// fittings' Σζ, where there is one, after their loss, and a water network's valves last.
+template <typename InputTexts, typename ValveTexts>
 void AppendRecord(std::string& out, std::size_t inputCount, const InputTexts& input, const SectionTextRow& figures,
-                  std::optional<std::string_view> fittingsZeta, char separator)
+                  std::optional<std::string_view> fittingsZeta, const ValveTexts* valves, char separator)
 {
     for (std::size_t i = 0; i < inputCount; ++i)
     {
@@ -48,6 +50,12 @@ void AppendRecord(std::string& out, std::size_t inputCount, const InputTexts& in
             AppendCsvField(out, *fittingsZeta, separator);
         }
     }
+    if (valves)
+        for (const auto& text : *valves)
+        {
+            out += separator;
+            AppendCsvField(out, text, separator);
+        }
     out += '\n';
 }
 } // namespace
@@ -65,8 +73,10 @@ void WriteNetworkCsv(std::ostream& out, const NetworkTable& table, const Network
     std::copy(kNetworkOutputColumns.begin(), kNetworkOutputColumns.end(), texts.begin());
     const std::size_t width = table.Columns().size();
     const bool bFittings = result.fittings.has_value();
+    const bool bValves = result.valves.has_value();
     AppendRecord(header, width, [&](std::size_t column) { return std::string_view(table.Columns()[column]); }, texts,
-                 bFittings ? std::optional(kNetworkFittingsZetaColumn) : std::nullopt, separator);
+                 bFittings ? std::optional(kNetworkFittingsZetaColumn) : std::nullopt,
+                 bValves ? &kValveOutputColumns : nullptr, separator);
     out << header;
     ForRowsInOrder<CsvJob>(
         result.sections.size(), kRowsPerJob, workers,
@@ -77,9 +87,11 @@ void WriteNetworkCsv(std::ostream& out, const NetworkTable& table, const Network
                 FillSectionTexts(result, row, job.texts);
                 if (bFittings)
                     job.fittingsZeta = FittingsZetaText(result, row);
+                if (bValves)
+                    FillValveTexts(result, row, job.valves);
                 AppendRecord(job.text, width, [&](std::size_t column) { return table.Cell(row, column); }, job.texts,
                              bFittings ? std::optional<std::string_view>(job.fittingsZeta) : std::nullopt,
-                             separator);
+                             bValves ? &job.valves : nullptr, separator);
             }
         },
         [&](CsvJob& job) { out << job.text; });

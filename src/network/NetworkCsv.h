@@ -17,6 +17,8 @@ inline constexpr std::array<std::string_view, 12> kNetworkOutputColumns = {
 // The column of the fittings' Σζ, after out_fittings_pa, in a network with a fittings column only.
 inline constexpr std::string_view kNetworkFittingsZetaColumn = "out_fittings_zeta";
 
+// A water network adds its valves' columns, kValveOutputColumns, after all of these.
+
 // The input's columns and cells, then the figures' texts, each row in the given separator. The rows
 // are formatted on the hardware's cores, or on workers threads, 1 for none beside the caller's.
 void WriteNetworkCsv(std::ostream& out, const NetworkTable& table, const NetworkResult& result, char separator);

@@ -7,6 +7,7 @@
 #include "formats/QuotedText.h"
 #include "numtext/AsciiCase.h"
 #include "numtext/Blanks.h"
+#include "numtext/ShortestText.h"
 #include "numtext/TextMatch.h"
 #include "sizing/FlowUnits.h"
 
@@ -23,7 +24,7 @@ constexpr std::string_view kWarningColumn = "warning";
 struct ColumnSet
 {
     std::optional<std::size_t> id, parent, length, flowM3h, flowLs, heatOutput, zeta, outletPa, size, side2,
-        maxVelocity, maxGradient, fittings, minSize, shape, series;
+        maxVelocity, maxGradient, fittings, minSize, shape, series, valvePa;
 };
 
 struct ColumnSlot
@@ -32,7 +33,7 @@ struct ColumnSlot
     std::optional<std::size_t> ColumnSet::*slot;
 };
 
-constexpr std::array<ColumnSlot, 16> kColumnSlots = {{
+constexpr std::array<ColumnSlot, 17> kColumnSlots = {{
     {kColumnId, &ColumnSet::id},
     {kColumnParent, &ColumnSet::parent},
     {kColumnLength, &ColumnSet::length},
@@ -49,6 +50,7 @@ constexpr std::array<ColumnSlot, 16> kColumnSlots = {{
     {kColumnMinSize, &ColumnSet::minSize},
     {kColumnShape, &ColumnSet::shape},
     {kColumnSeries, &ColumnSet::series},
+    {kColumnValvePa, &ColumnSet::valvePa},
 }};
 
 bool IsReserved(std::string_view name)
@@ -112,6 +114,7 @@ public:
         section.dZeta = Number(m_columns.zeta, NetworkNumber::Zeta).value_or(0.0);
         ReadOutletLoss(section);
         ReadSeries(section);
+        ReadValveLoss(section);
         ReadSize(section);
         ReadLeast(section);
         section.maxVelocity = Number(m_columns.maxVelocity, NetworkNumber::MaxVelocity);
@@ -222,6 +225,31 @@ private:
             else
                 Fail(kColumnSeries, "unknown pipe series " + QuotedText(series) + "; use steel, copper or round");
         }
+    }
+
+    // The valve's share of the outlet's loss, which holds it: all of it where neither the cell nor
+    // the network gives one.
+    void ReadValveLoss(SectionInput& section)
+    {
+        const std::optional<double> own = Number(m_columns.valvePa, NetworkNumber::ValvePa);
+        if (own && m_options.nMedium != MediumWater)
+        {
+            Fail(kColumnValvePa, "valves are balanced in water networks");
+            return;
+        }
+        if (own && !section.bOutlet)
+        {
+            Fail(kColumnValvePa, "a valve's loss belongs on a row with an outlet flow");
+            return;
+        }
+        if (!section.bOutlet || m_options.nMedium != MediumWater)
+            return;
+        const std::optional<double> valve = own ? own : m_options.valvePa;
+        section.dValvePa = valve.value_or(section.dOutletPa);
+        if (section.dValvePa > section.dOutletPa)
+            Fail(kColumnValvePa, "the valve's loss of " + ShortestText(section.dValvePa) + " Pa" +
+                                     (own ? "" : " (the network's valve_pa)") + " is above the outlet's outlet_pa of " +
+                                     ShortestText(section.dOutletPa) + " Pa, which includes it");
     }
 
     void ReadSize(SectionInput& section)

@@ -27,6 +27,7 @@ inline constexpr std::string_view kColumnFittings = "fittings";
 inline constexpr std::string_view kColumnMinSize = "min_size";
 inline constexpr std::string_view kColumnShape = "shape";   // an air section's own: rect or round
 inline constexpr std::string_view kColumnSeries = "series"; // a water section's own: steel, copper or round
+inline constexpr std::string_view kColumnValvePa = "valve_pa";
 
 // One section's cells, read and checked one by one. The views point into the table. Kept small:
 // a network holds one per section.
@@ -42,6 +43,7 @@ struct SectionInput
     bool bOutlet = false;
     double dZeta = 0.0;
     double dOutletPa = 0.0;
+    double dValvePa = 0.0; // the valve's share of dOutletPa: its own cell's, the network's or all of it
     // Sizes point into the standard series. A fixed size: side 1 of a rectangular duct, or the one
     // size of a round duct or pipe; none for a section to be sized.
     const StandardSize* size = nullptr;

@@ -57,6 +57,32 @@ std::string_view ShapeName(NetworkShape shape)
     return shape == NetworkShape::Rect ? "rect" : "round";
 }
 
+// "valve_kv": [[1, 0.05], [2, 0.09]], null without a characteristic.
+void AppendValveCharacteristic(std::string& out, const ValveCharacteristic& points)
+{
+    if (points.empty())
+    {
+        out += kNull;
+        return;
+    }
+    out += '[';
+    for (std::size_t i = 0; i < points.size(); ++i)
+    {
+        out += i > 0 ? ",[" : "[";
+        AppendJsonNumber(out, points[i].dStep);
+        out += ',';
+        AppendJsonNumber(out, points[i].dKv);
+        out += ']';
+    }
+    out += ']';
+}
+
+void AppendValveOptions(JsonObject& json, const NetworkOptions& options)
+{
+    json.Number(kOptionValvePa, options.valvePa);
+    AppendValveCharacteristic(json.Key(kOptionValveKv), options.valveKv);
+}
+
 // The options; the flow's direction only where it counts, for the fittings of an air network, and
 // the min size only where one is given.
 void AppendOptions(std::string& out, const NetworkOptions& options, bool bFittings)
@@ -80,6 +106,7 @@ void AppendOptions(std::string& out, const NetworkOptions& options, bool bFittin
     {
         json.Bool(kOptionTwoPipe, options.bTwoPipe);
         json.Number(kOptionTemperatureDifference, options.temperatureDifference);
+        AppendValveOptions(json, options);
     }
     if (options.minSize)
         json.String(kOptionMinSize, options.minSize->text);
@@ -153,10 +180,17 @@ void AppendSection(std::string& out, const NetworkTable& table, const NetworkRes
             warning += (warning.empty() ? "" : "; ") + each.text;
         json.String("warning", warning);
     }
+    if (result.valves)
+    {
+        const OutletValve& valve = result.valves->outlets[row];
+        json.Number("kv", valve.Kv());
+        json.Number("presetting", valve.Presetting());
+        json.Number("authority", valve.Authority());
+    }
     json.Close();
 }
 
-void AppendSummary(std::string& out, const NetworkSummary& summary)
+void AppendSummary(std::string& out, const NetworkSummary& summary, const NetworkOptions& options)
 {
     JsonObject json(out);
     std::string& path = json.Key("critical_path");
@@ -175,6 +209,11 @@ void AppendSummary(std::string& out, const NetworkSummary& summary)
     json.Number("flow_ls", summary.dFlowLs);
     json.Count("sections", summary.nSections);
     json.Number("length_m", summary.dLengthM);
+    if (options.nMedium == MediumWater)
+    {
+        json.Number("pump_flow_m3h", summary.dFlowM3h);
+        json.Number("pump_head_m", summary.dPumpHeadM);
+    }
     json.Close();
 }
 } // namespace
@@ -198,7 +237,7 @@ void WriteNetworkJson(std::ostream& out, const NetworkTable& table, const Networ
         }
     }
     text += "],\"summary\":";
-    AppendSummary(text, result.summary);
+    AppendSummary(text, result.summary, options);
     text += "}\n";
     out << text;
 }

@@ -54,7 +54,7 @@ private:
     std::vector<NetworkError>& m_errors;
 };
 
-constexpr std::array<NetworkOptionSlot, 14> kOptionSlots = {{
+constexpr std::array<NetworkOptionSlot, 16> kOptionSlots = {{
     {kOptionMedium, &NetworkOptionTexts::medium},
     {kOptionTemperature, &NetworkOptionTexts::temperature},
     {kOptionMaterial, &NetworkOptionTexts::material},
@@ -69,6 +69,8 @@ constexpr std::array<NetworkOptionSlot, 14> kOptionSlots = {{
     {kOptionTwoPipe, &NetworkOptionTexts::twoPipe},
     {kOptionTemperatureDifference, &NetworkOptionTexts::temperatureDifference},
     {kOptionMinSize, &NetworkOptionTexts::minSize},
+    {kOptionValvePa, &NetworkOptionTexts::valvePa},
+    {kOptionValveKv, &NetworkOptionTexts::valveKv},
 }};
 
 void ReadFlowDirection(NetworkOptions& options, const std::string& text, OptionReader& reader)
@@ -155,6 +157,19 @@ void ReadNumbers(NetworkOptions& options, const NetworkOptionTexts& texts, Optio
         else
             reader.Fail(kOptionMinSize, size.problem);
     }
+    if (const auto value = reader.Number(NetworkNumber::ValvePa, texts.valvePa))
+        options.valvePa = value;
+}
+
+void ReadValveKv(NetworkOptions& options, const NetworkOptionTexts& texts, OptionReader& reader)
+{
+    if (!texts.valveKv)
+        return;
+    ValveCharacteristicReading reading = ReadValveCharacteristic(TrimBlanks(*texts.valveKv));
+    if (reading.points)
+        options.valveKv = std::move(*reading.points);
+    else
+        reader.Fail(kOptionValveKv, reading.problem);
 }
 
 // Options of the other medium would be silently ignored.
@@ -174,6 +189,10 @@ void CheckMedium(const NetworkOptions& options, const NetworkOptionTexts& texts,
         reader.Fail(kOptionTwoPipe, "is for water networks");
     if (texts.temperatureDifference)
         reader.Fail(kOptionTemperatureDifference, "is for water networks");
+    if (texts.valvePa)
+        reader.Fail(kOptionValvePa, "is for water networks");
+    if (texts.valveKv)
+        reader.Fail(kOptionValveKv, "is for water networks");
 }
 } // namespace
 
@@ -203,6 +222,7 @@ std::vector<NetworkError> ApplyOptionTexts(NetworkOptions& options, const Networ
     OptionReader reader(errors);
     ReadKinds(options, texts, reader);
     ReadNumbers(options, texts, reader);
+    ReadValveKv(options, texts, reader);
     CheckMedium(options, texts, reader);
     return errors;
 }

@@ -2,6 +2,7 @@
 
 #include "network/NetworkTable.h"
 #include "network/SizeTexts.h"
+#include "network/ValveCharacteristic.h"
 #include "design/StandardSeries.h"
 #include "physics/PressureGradient.h"
 
@@ -43,6 +44,8 @@ struct NetworkOptions
     bool bTwoPipe = false;             // supply and return: friction and fittings count twice
     std::optional<double> temperatureDifference; // K, for heat outputs
     std::optional<MinSize> minSize;    // no section sized below it but one with a min_size of its own
+    std::optional<double> valvePa;     // Pa, the valves' share of outlet_pa; none: all of it
+    ValveCharacteristic valveKv;       // water networks: the valves' presetting; empty: none
 };
 
 // The network's options as texts, as a command line or a JSON file's "network" object gives them;
@@ -63,6 +66,8 @@ struct NetworkOptionTexts
     std::optional<std::string> twoPipe;     // 1, 0, true, false, yes, no
     std::optional<std::string> temperatureDifference;
     std::optional<std::string> minSize;     // DN 15, 15x1, 100 or a number of mm
+    std::optional<std::string> valvePa;
+    std::optional<std::string> valveKv;     // "1:0.05,2:0.09,3:0.14"
 };
 
 // The names of the options as the "network" object and the JSON output write them.
@@ -80,6 +85,8 @@ inline constexpr std::string_view kOptionReserve = "reserve";
 inline constexpr std::string_view kOptionTwoPipe = "two_pipe";
 inline constexpr std::string_view kOptionTemperatureDifference = "temperature_difference";
 inline constexpr std::string_view kOptionMinSize = "min_size";
+inline constexpr std::string_view kOptionValvePa = "valve_pa";
+inline constexpr std::string_view kOptionValveKv = "valve_kv";
 
 // An option's name and where its text is held.
 struct NetworkOptionSlot

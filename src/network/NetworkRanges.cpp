@@ -49,6 +49,7 @@ const std::array<NetworkNumberRule, kNetworkNumberCount>& Rules()
         {kOptionReserve, "%", 0.0, kMostReservePercent},
         LikeDesignInput(kOptionTemperatureDifference, DesignInput::TemperatureDifference),
         {kColumnMinSize, "mm", kLeastSide, kMostSide},
+        {kColumnValvePa, "Pa", 0.0, kMostLoss},
     }};
     return rules;
 }

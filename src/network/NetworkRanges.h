@@ -6,7 +6,7 @@
 #include <string_view>
 
 // Every number a network is given, in its cells and its options; side2, max_velocity,
-// max_gradient and min_size mean the same in both.
+// max_gradient, min_size and valve_pa mean the same in both.
 enum class NetworkNumber
 {
     Length,
@@ -23,9 +23,10 @@ enum class NetworkNumber
     Reserve,
     TemperatureDifference,
     MinSize,
+    ValvePa,
 };
 
-inline constexpr std::size_t kNetworkNumberCount = 14;
+inline constexpr std::size_t kNetworkNumberCount = 15;
 
 // A number's column or option name and the values that make sense for it, in the unit it is read in.
 struct NetworkNumberRule

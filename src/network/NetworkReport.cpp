@@ -1,5 +1,6 @@
 #include "network/NetworkReport.h"
 
+#include "network/BalancingTexts.h"
 #include "network/NetworkInput.h"
 #include "network/NetworkTexts.h"
 #include "network/OutputBlocks.h"
@@ -7,10 +8,14 @@
 #include "numtext/Blanks.h"
 #include "numtext/ShortestText.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace
 {
+constexpr std::string_view kBalancingColumnGap = "  ";
+
 void AppendCaptioned(std::string& out, std::string_view caption, std::string_view text)
 {
     out += caption;
@@ -46,6 +51,45 @@ void AppendSection(std::string& out, std::string_view id, const NetworkResult& r
     for (const SectionWarning& warning : WarningsOf(result, row))
         out += "  Warnung: " + warning.text + '\n';
 }
+// Characters as a terminal lays them out: UTF-8's lead bytes.
+std::size_t Width(std::string_view text)
+{
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+void AppendCell(std::string& out, std::string_view text, std::size_t width, bool bRight)
+{
+    const std::string padding(width - Width(text), ' ');
+    out += bRight ? padding + std::string(text) : std::string(text) + padding;
+}
+
+// "Hydraulischer Abgleich" and its table, each column as wide as its widest text, numbers to the
+// right.
+void AppendBalancing(std::string& out, const BalancingTable& balancing)
+{
+    std::vector<std::size_t> widths;
+    for (const BalancingColumn& column : balancing.columns)
+        widths.push_back(Width(column.caption));
+    for (const std::vector<std::string>& row : balancing.rows)
+        for (std::size_t i = 0; i < row.size(); ++i)
+            widths[i] = std::max(widths[i], Width(WithoutControlBytes(row[i])));
+    const auto appendLine = [&](const auto& textOf) {
+        for (std::size_t i = 0; i < widths.size(); ++i)
+        {
+            if (i > 0)
+                out += kBalancingColumnGap;
+            AppendCell(out, textOf(i), widths[i], balancing.columns[i].bNumber);
+        }
+        out += '\n';
+    };
+    out += '\n';
+    out += kBalancingTitle;
+    out += '\n';
+    appendLine([&](std::size_t i) { return std::string(balancing.columns[i].caption); });
+    for (const std::vector<std::string>& row : balancing.rows)
+        appendLine([&](std::size_t i) { return WithoutControlBytes(row[i]); });
+}
 } // namespace
 
 void WriteNetworkReport(std::ostream& out, const NetworkTable& table, const NetworkResult& result,
@@ -76,5 +120,7 @@ void WriteNetworkReport(std::ostream& out, const NetworkTable& table, const Netw
     text += '\n';
     for (const auto& [key, value] : SummaryTexts(result, options))
         AppendCaptioned(text, SummaryCaption(key, options), key == "critical_path" ? WithoutControlBytes(value) : value);
+    if (result.valves)
+        AppendBalancing(text, BalancingTableOf(table, result, options));
     out << text;
 }

@@ -1,9 +1,11 @@
 #include "network/NetworkSizing.h"
 
+#include "network/NetworkBalancing.h"
 #include "network/NetworkErrors.h"
 #include "network/NetworkInput.h"
 #include "network/NetworkTree.h"
 #include "network/ParallelRows.h"
+#include "network/PumpHead.h"
 #include "design/FlowCase.h"
 #include "design/GradientFigures.h"
 #include "design/RunLoss.h"
@@ -293,14 +295,16 @@ void SortWarnings(std::vector<SectionWarning>& warnings)
         std::stable_sort(warnings.begin(), warnings.end(), byRow);
 }
 
-// The path losses from the root down; the critical outlet, the fan or pump pressure and each outlet's
-// throttling.
+// The path losses from the root down; the critical outlet, the fan or pump pressure, each outlet's
+// throttling and, in a water network, its valve.
 void AddPaths(const SectionArray<SectionInput>& sections, const NetworkTree& tree, const NetworkOptions& options,
               NetworkResult& result)
 {
     AddPathLosses(tree, result.sections);
     MarkCriticalPath(sections, tree, options, result);
     AddThrottling(options, result);
+    if (options.nMedium == MediumWater)
+        AddBalancing(sections, options, result);
     SortWarnings(result.warnings);
 }
 
@@ -311,9 +315,12 @@ struct ByRow
     bool operator()(std::size_t row, const SectionWarning& warning) const { return row < warning.row; }
 };
 
-void Summarise(const SectionArray<SectionInput>& sections, const NetworkTree& tree, NetworkResult& result)
+void Summarise(const SectionArray<SectionInput>& sections, const NetworkTree& tree, const NetworkOptions& options,
+               NetworkResult& result)
 {
     NetworkSummary& summary = result.summary;
+    if (options.nMedium == MediumWater)
+        summary.dPumpHeadM = PumpHeadM(summary.dPressurePa, options);
     summary.dFlowM3h = result.sections[tree.root].dFlowM3h;
     summary.dFlowLs = result.sections[tree.root].dFlowLs;
     summary.nSections = sections.size();
@@ -342,12 +349,13 @@ constexpr std::array<NamedFigure<SectionFigures>, 10> kSectionFigures = {{
     {"throttling", &SectionFigures::dThrottlePa},
 }};
 
-constexpr std::array<NamedFigure<NetworkSummary>, 5> kSummaryFigures = {{
+constexpr std::array<NamedFigure<NetworkSummary>, 6> kSummaryFigures = {{
     {"critical path loss", &NetworkSummary::dCriticalPa},
     {"fan or pump pressure", &NetworkSummary::dPressurePa},
     {"flow", &NetworkSummary::dFlowM3h},
     {"flow", &NetworkSummary::dFlowLs},
     {"length", &NetworkSummary::dLengthM},
+    {"pump head", &NetworkSummary::dPumpHeadM},
 }};
 
 template <typename Figures, std::size_t N>
@@ -377,6 +385,7 @@ void DropFigures(NetworkResult& result, std::vector<NetworkError> errors)
     result.warnings.clear();
     result.summary = {};
     result.fittings.reset();
+    result.valves.reset();
     result.errors = std::move(errors);
 }
 
@@ -458,7 +467,7 @@ NetworkResult SizeNetwork(const NetworkTable& table, const NetworkOptions& optio
         return result;
     }
     AddPaths(sections, *tree, options, result);
-    Summarise(sections, *tree, result);
+    Summarise(sections, *tree, options, result);
     CheckFinite(result, errors);
     if (!errors.Empty())
         DropFigures(result, errors.Take());

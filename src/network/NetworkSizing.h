@@ -3,6 +3,7 @@
 #include "network/NetworkFittings.h"
 #include "network/NetworkOptions.h"
 #include "network/NetworkTable.h"
+#include "network/OutletValves.h"
 #include "design/StandardSeries.h"
 
 #include <cstddef>
@@ -67,6 +68,7 @@ struct NetworkSummary
     double dFlowLs = 0.0;
     std::size_t nSections = 0;
     double dLengthM = 0.0;
+    double dPumpHeadM = 0.0;   // water networks: the pump's pressure as a head of the medium
 };
 
 // Figures for every row, in the table's order, or the errors that keep the network from being
@@ -78,6 +80,7 @@ struct NetworkResult
     NetworkSummary summary;
     std::vector<NetworkError> errors;
     std::optional<NetworkFittings> fittings; // a network with a fittings column only
+    std::optional<NetworkValves> valves;     // water networks only
 };
 
 // With any error a result keeps no figures: it is left with the errors alone.

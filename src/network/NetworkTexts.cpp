@@ -1,5 +1,6 @@
 #include "network/NetworkTexts.h"
 
+#include "network/BalancingTexts.h"
 #include "numtext/FormatFixed.h"
 #include "numtext/ShortestText.h"
 #include "physics/WallMaterials.h"
@@ -10,10 +11,35 @@ namespace
 constexpr std::string_view kPathArrow = " → ";
 constexpr std::string_view kWarningJoint = "; ";
 constexpr int kDecimalsLength = 2;
+constexpr int kDecimalsPumpFlow = 2; // m³/h: a heating pump's flow is often below 1 m³/h
+constexpr int kDecimalsPumpHead = 2; // m
+constexpr int kDecimalsKilopascal = 1;
+constexpr double kPascalsPerKilopascal = 1000.0;
+constexpr double kKilopascalsShownFrom = 10000.0; // Pa: a pump's pressure is read in kPa
 
 std::string Pressure(double dPa)
 {
     return FormatFixed(dPa, kDecimalsNetworkPressure) + " Pa";
+}
+
+std::string Kilopascals(double dPa)
+{
+    return FormatFixed(dPa / kPascalsPerKilopascal, kDecimalsKilopascal) + " kPa";
+}
+
+// "11800.0 Pa (11.8 kPa)" for water from 10 kPa on, "850.0 Pa" below and for air.
+std::string SummaryPressure(double dPa, const NetworkOptions& options)
+{
+    if (options.nMedium != MediumWater || dPa < kKilopascalsShownFrom)
+        return Pressure(dPa);
+    return Pressure(dPa) + " (" + Kilopascals(dPa) + ")";
+}
+
+// "Förderstrom 0.65 m³/h, Förderhöhe 1.20 m (11.8 kPa)"
+std::string PumpDutyText(const NetworkSummary& summary)
+{
+    return "Förderstrom " + FormatFixed(summary.dFlowM3h, kDecimalsPumpFlow) + " m³/h, Förderhöhe " +
+           FormatFixed(summary.dPumpHeadM, kDecimalsPumpHead) + " m (" + Kilopascals(summary.dPressurePa) + ")";
 }
 
 std::string_view SectionKindText(const NetworkOptions& options)
@@ -81,11 +107,12 @@ std::map<std::string, std::string> SectionOutputTexts(const NetworkResult& resul
         keyed.emplace(kSectionTextKeys[i], std::move(texts[i]));
     if (result.fittings)
         keyed.emplace(kFittingsZetaKey, FittingsZetaText(result, row));
+    AddValveTexts(result, row, keyed);
     return keyed;
 }
 
 std::vector<std::pair<std::string, std::string>> SummaryTexts(const NetworkResult& result,
-                                                              const NetworkOptions&)
+                                                              const NetworkOptions& options)
 {
     const NetworkSummary& summary = result.summary;
     std::string path;
@@ -95,15 +122,18 @@ std::vector<std::pair<std::string, std::string>> SummaryTexts(const NetworkResul
             path += kPathArrow;
         path += id;
     }
-    return {
+    std::vector<std::pair<std::string, std::string>> texts = {
         {"critical_path", std::move(path)},
-        {"critical_pa", Pressure(summary.dCriticalPa)},
-        {"pressure_pa", Pressure(summary.dPressurePa)},
+        {"critical_pa", SummaryPressure(summary.dCriticalPa, options)},
+        {"pressure_pa", SummaryPressure(summary.dPressurePa, options)},
         {"flow_m3h", FormatFixed(summary.dFlowM3h, kDecimalsFlowM3h) + " m³/h (" +
                          FormatFixed(summary.dFlowLs, kDecimalsFlowLs) + " l/s)"},
         {"sections", std::to_string(summary.nSections)},
         {"length_m", FormatFixed(summary.dLengthM, kDecimalsLength) + " m"},
     };
+    if (options.nMedium == MediumWater)
+        texts.emplace_back("pump_duty", PumpDutyText(summary));
+    return texts;
 }
 
 std::string SummaryCaption(std::string_view key, const NetworkOptions& options)
@@ -120,6 +150,8 @@ std::string SummaryCaption(std::string_view key, const NetworkOptions& options)
         return "Teilstrecken";
     if (key == "length_m")
         return "Gesamtlänge";
+    if (key == "pump_duty")
+        return "Betriebspunkt der Pumpe";
     return std::string(key);
 }
 

@@ -104,7 +104,16 @@ nlohmann::json ErrorsJson(const std::vector<NetworkError>& errors)
     return list;
 }
 
-// {"rows": [{outputs by name}], "summary": [{key, caption, text}], "errorLines", "errors"} as one
+// {"columns": [{key, caption, number}], "rows": [[texts]]}
+nlohmann::json BalancingJson(const BalancingTable& balancing)
+{
+    nlohmann::json columns = nlohmann::json::array();
+    for (const BalancingColumn& column : balancing.columns)
+        columns.push_back({{"key", column.key}, {"caption", column.caption}, {"number", column.bNumber}});
+    return {{"columns", columns}, {"rows", balancing.rows}};
+}
+
+// {"rows": [{outputs by name}], "summary": [{key, caption, text}], "balancing", "errorLines", "errors"} as one
 // JSON text, for the same reason as the table. The schematic crosses as text of its own: escaped
 // into the JSON text and read out again it would cost more than the figures.
 std::string FiguresJson(const NetworkPageFigures& figures)
@@ -114,6 +123,7 @@ std::string FiguresJson(const NetworkPageFigures& figures)
         summary.push_back({{"key", line.key}, {"caption", line.caption}, {"text", line.text}});
     const nlohmann::json result = {{"rows", figures.rows},
                                    {"summary", summary},
+                                   {"balancing", BalancingJson(figures.balancing)},
                                    {"errorLines", figures.errorLines},
                                    {"errors", ErrorsJson(figures.errors)}};
     return result.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

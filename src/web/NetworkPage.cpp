@@ -43,6 +43,7 @@ NetworkPageFigures FiguresOf(const NetworkTable& table, const NetworkResult& res
     for (std::size_t row = 0; row < table.RowCount(); ++row)
         figures.rows.push_back(SectionOutputTexts(result, row));
     figures.summary = SummaryLines(result, options);
+    figures.balancing = BalancingTableOf(table, result, options);
     figures.strSvg = NetworkSvg(table, result, options);
     return figures;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "network/BalancingTexts.h"
 #include "network/NetworkOptions.h"
 #include "network/NetworkSizing.h"
 #include "network/NetworkTable.h"
@@ -12,7 +13,7 @@
 // One line of the summary as the page shows it.
 struct NetworkSummaryLine
 {
-    std::string key; // critical_path, critical_pa, pressure_pa, flow_m3h, sections, length_m
+    std::string key; // critical_path, critical_pa, pressure_pa, flow_m3h, sections, length_m, pump_duty
     std::string caption;
     std::string text;
 
@@ -25,12 +26,13 @@ struct NetworkSummaryLine
 NetworkOptionTexts FieldOptionTexts(const NetworkOptionTexts& texts);
 
 // What the network page shows after a calculation: the figures of each row (keyed by the CSV
-// output's names without "out_"), the summary and the schematic, or, with any error, the
-// error lines as talvoro-calc lists them and nothing else.
+// output's names without "out_"), the summary, a water network's valves and the schematic, or,
+// with any error, the error lines as talvoro-calc lists them and nothing else.
 struct NetworkPageFigures
 {
     std::vector<std::map<std::string, std::string>> rows;
     std::vector<NetworkSummaryLine> summary;
+    BalancingTable balancing; // no columns but for water
     std::string strSvg;
     std::vector<std::string> errorLines;
     std::vector<NetworkError> errors; // every error, for marking its row or option

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include <cerrno>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -64,6 +66,12 @@ INSTANTIATE_TEST_SUITE_P(
                      "option shape: is for air ducts; water networks take pipe_series"},
         NetworkUsage{"flow_direction", {"--network", "-", "--flow-direction", "sideways"},
                      "option flow_direction: unknown flow direction 'sideways'; use supply, exhaust, Zuluft or Abluft"},
+        NetworkUsage{"valve_pa_without_network", {"--valve-pa", "1500", "--flow-m3h", "1"},
+                     "--valve-pa needs --network"},
+        NetworkUsage{"valve_pa_for_air", {"--network", "-", "--valve-pa", "1500"},
+                     "option valve_pa: is for water networks"},
+        NetworkUsage{"valve_kv_falling", {"--network", "-", "--medium", "water", "--valve-kv", "1:0.09,2:0.05"},
+                     "option valve_kv: steps and kv must both rise from point to point"},
         NetworkUsage{"missing_file", {"--network", "/nonexistent/netz.csv"},
                      "--network: cannot open '/nonexistent/netz.csv': No such file or directory"}),
     [](const testing::TestParamInfo<NetworkUsage>& info) { return info.param.name; });
@@ -110,6 +118,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "id,parent,length,flow_m3h,size\nr,,1,,200\na,r,1,1e308,200\nb,r,1,1e308,200\n",
                      "talvoro-calc: line 3, column flow_m3h: '1e308' is outside 0 to 1000000 m³/h\n"
                      "talvoro-calc: line 4, column flow_m3h: '1e308' is outside 0 to 1000000 m³/h\n"},
+        NetworkFault{"valve_above_outlet",
+                     {"--network", "-", "--medium", "water", "--max-gradient", "100", "--valve-pa", "2000"},
+                     "id,parent,length,flow_m3h,outlet_pa,valve_pa\nA,,1,,,\nB,A,1,0.1,3000,\nC,A,1,0.1,1500,\n",
+                     "talvoro-calc: line 4, column valve_pa: the valve's loss of 2000 Pa (the network's valve_pa) "
+                     "is above the outlet's outlet_pa of 1500 Pa, which includes it\n"},
         // An option of the file is listed with the file's other errors.
         NetworkFault{"option_of_the_file", {"--network", "-"},
                      R"({"network": {"reserve": "viel"}, "sections": [{"id": "A", "length": 1}, 3]})",
@@ -126,6 +139,62 @@ TEST(NetworkCli, TheReportComesOutWithStatusZero)
     EXPECT_NE(run.out.find("\nTeilstrecke K4: 360 m³/h (100.00 l/s), Ø200 mm, v = 3.18 m/s, "), std::string::npos)
         << run.out;
     EXPECT_NE(run.out.find("\nVentilatordruck: "), std::string::npos);
+}
+
+constexpr std::string_view kHeating = "id,parent,length,heat_output,zeta,outlet_pa,valve_pa,room\n"
+                                      "K,,8,,2,,,\n"
+                                      "W,K,3,1.2,4,3000,2000,Wohnen\n"
+                                      "B,K,2,1.4,4,3000,,Bad\n"
+                                      "N,K,9,1.0,4,3000,,Kind\n";
+
+const std::vector<std::string> kHeatingArgs = {"--network", "-", "--medium", "water", "--temperature", "55",
+                                               "--two-pipe", "--temperature-difference", "15", "--max-gradient",
+                                               "100", "--valve-pa", "1500", "--valve-kv", "1:0.05,2:0.09,3:0.14,4:0.25,5:0.40,6:0.60"};
+
+std::vector<std::string> With(std::vector<std::string> args, const std::string& more)
+{
+    args.push_back(more);
+    return args;
+}
+
+// The report's table, the CSV's columns and the JSON's keys give the same valves and pump.
+TEST(NetworkCli, AHeatingNetworksValvesAndPumpShowInEveryOutput)
+{
+    const ToolRun json = RunAsProcess(With(kHeatingArgs, "--json"), std::string(kHeating));
+    ASSERT_EQ(json.status, 0) << json.err;
+    const nlohmann::json network = nlohmann::json::parse(json.out);
+    EXPECT_EQ(network["network"]["valve_pa"], 1500.0);
+    EXPECT_EQ(network["network"]["valve_kv"].size(), 6u);
+    const nlohmann::json& w = network["sections"][1];
+    ASSERT_EQ(w["id"], "W");
+    const double dLossPa = 2000.0 + w["throttle_pa"].get<double>();
+    EXPECT_NEAR(w["kv"].get<double>(), w["outlet_flow_m3h"].get<double>() / std::sqrt(dLossPa / 100000.0), 1e-12);
+    EXPECT_NEAR(w["authority"].get<double>(), dLossPa / network["summary"]["critical_pa"].get<double>(), 1e-12);
+    EXPECT_TRUE(network["sections"][0]["kv"].is_null());
+    EXPECT_EQ(network["summary"]["pump_flow_m3h"], network["summary"]["flow_m3h"]);
+    const double dHeadM = network["summary"]["pump_head_m"].get<double>();
+
+    const ToolRun report = RunAsProcess(kHeatingArgs, std::string(kHeating));
+    ASSERT_EQ(report.status, 0) << report.err;
+    char duty[64];
+    std::snprintf(duty, sizeof duty, "Förderhöhe %.2f m", dHeadM);
+    EXPECT_NE(report.out.find("\nBetriebspunkt der Pumpe: Förderstrom "), std::string::npos) << report.out;
+    EXPECT_NE(report.out.find(duty), std::string::npos) << report.out;
+    const std::size_t table = report.out.find("\nHydraulischer Abgleich\nTeilstrecke  Raum    Wärmeleistung kW  "
+                                              "Volumenstrom l/h  Ventil Δp Pa  Drosselung Pa  kv m³/h  "
+                                              "Voreinstellung  Autorität\n");
+    ASSERT_NE(table, std::string::npos) << report.out;
+    char kv[32];
+    std::snprintf(kv, sizeof kv, "%.3f", w["kv"].get<double>());
+    const std::size_t row = report.out.find("\nW            Wohnen", table);
+    ASSERT_NE(row, std::string::npos) << report.out;
+    EXPECT_NE(report.out.substr(row, report.out.find('\n', row + 1) - row).find(kv), std::string::npos) << report.out;
+
+    const ToolRun csv = RunAsProcess(With(kHeatingArgs, "--csv"), std::string(kHeating));
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    EXPECT_NE(csv.out.find(",out_critical,warning,out_kv,out_presetting,out_authority\n"), std::string::npos)
+        << csv.out;
+    EXPECT_NE(csv.out.find("," + std::string(kv) + ","), std::string::npos) << csv.out;
 }
 
 // The file's options apply, and the command line's override them.

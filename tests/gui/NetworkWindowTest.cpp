@@ -8,6 +8,8 @@
 #include "dialog/SizingDlg.h"
 #include "dialog/companion/NetworkLabels.h"
 #include "dialog/companion/NetworkSheet.h"
+#include "network/BalancingTexts.h"
+#include "network/NetworkCalculation.h"
 #include "network/NetworkCsv.h"
 #include "network/NetworkReaders.h"
 #include "network/NetworkSizing.h"
@@ -696,3 +698,77 @@ TEST(NetworkWindow, EscapeInACellEndsOnlyTheEditAndTheSchematicRefusesWhatIsNotS
         EXPECT_EQ(pSchematic->GetItemRect("C", rect), FALSE);
     });
 }
+
+namespace
+{
+// A water network's window: its valves' table and its pump's line as the library writes them, and
+// a characteristic typed in adds the presetting.
+constexpr const char* kHeatingJson =
+    R"({"network": {"medium": "water", "temperature": 55, "pipe_series": "steel", "two_pipe": true,
+        "temperature_difference": 15, "max_gradient": 100, "valve_pa": 1500},
+        "sections": [{"id": "K", "length": 8, "zeta": 2},
+                     {"id": "W", "parent": "K", "length": 3, "heat_output": 1.2, "zeta": 4, "outlet_pa": 3000,
+                      "room": "Wohnen"},
+                     {"id": "B", "parent": "K", "length": 2, "heat_output": 1.4, "zeta": 4, "outlet_pa": 3000,
+                      "room": "Bad"}]})";
+constexpr const char* kValveKv = "1:0.05,2:0.09,3:0.14,4:0.25,5:0.4,6:0.6";
+
+void ExpectBalancing(CWnd& network, const std::string& json, const NetworkOptionTexts& texts)
+{
+    NetworkFrontEndOptions frontEnd;
+    frontEnd.texts = texts;
+    const NetworkCalculation expected = CalculateNetworkText("heizung.json", json, frontEnd);
+    ASSERT_TRUE(expected.HasFigures()) << expected.result.errors.front().message;
+    const BalancingTable balancing = BalancingTableOf(expected.table, expected.result, expected.options);
+    auto* pTable = qobject_cast<QTableWidget*>(Control(network, IDC_NETWORK_BALANCING));
+    ASSERT_NE(pTable, nullptr);
+    ASSERT_EQ(std::size_t(pTable->columnCount()), balancing.columns.size());
+    ASSERT_EQ(std::size_t(pTable->rowCount()), balancing.rows.size());
+    for (std::size_t nColumn = 0; nColumn < balancing.columns.size(); ++nColumn)
+        EXPECT_EQ(pTable->horizontalHeaderItem(int(nColumn))->text().toStdString(), balancing.columns[nColumn].caption);
+    for (std::size_t nRow = 0; nRow < balancing.rows.size(); ++nRow)
+        for (std::size_t nColumn = 0; nColumn < balancing.columns.size(); ++nColumn)
+            EXPECT_EQ(Cell(*pTable, int(nRow), int(nColumn)).toStdString(), balancing.rows[nRow][nColumn])
+                << nRow << ", " << balancing.columns[nColumn].key;
+    std::string pump;
+    for (const auto& [key, text] : SummaryTexts(expected.result, expected.options))
+        if (key == "pump_duty")
+            pump = "Betriebspunkt der Pumpe: " + text;
+    EXPECT_EQ(TextOf(network, IDC_NETWORK_PUMP_DUTY).toStdString(), pump);
+}
+
+TEST(NetworkWindow, AHeatingNetworksValvesAndPumpShowAsTheLibraryWritesThem)
+{
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir, "heizung.json", kHeatingJson);
+    CSizingDlg dlg;
+    RunModal(dlg, [&](QDialog&) {
+        QDialog* pNetwork = PressF3();
+        ASSERT_NE(pNetwork, nullptr);
+        CNetworkDlg& network = NetworkOf(*pNetwork);
+        ASSERT_EQ(network.OpenNetwork(path.toStdString()), TRUE);
+        EXPECT_EQ(TextOf(network, IDC_NETWORK_VALVE_PA), "1500");
+        ExpectBalancing(network, kHeatingJson, {});
+        auto* pTable = qobject_cast<QTableWidget*>(Control(network, IDC_NETWORK_BALANCING));
+        EXPECT_EQ(pTable->columnCount(), 8); // id, room, heat output, flow, valve, throttling, kv, authority
+        EXPECT_EQ(Cell(*pTable, 0, 1), "Wohnen");
+
+        TypeInto(network, IDC_NETWORK_VALVE_KV, kValveKv);
+        NetworkOptionTexts typed;
+        typed.valveKv = kValveKv;
+        ExpectBalancing(network, kHeatingJson, typed);
+        EXPECT_EQ(pTable->columnCount(), 9);
+        EXPECT_EQ(pTable->horizontalHeaderItem(7)->text(), "Voreinstellung");
+        EXPECT_NE(Cell(*pTable, 1, 7), "");
+
+        // Air has neither valves nor a pump; its heat outputs are an error.
+        QComboBox* pMedium = Combo(network, IDC_NETWORK_MEDIUM);
+        pMedium->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(pMedium, Qt::Key_Up);
+        ASSERT_EQ(pMedium->currentIndex(), MediumAir);
+        EXPECT_FALSE(Edit(network, IDC_NETWORK_VALVE_KV)->isEnabled());
+        EXPECT_EQ(TextOf(network, IDC_NETWORK_PUMP_DUTY), "");
+        EXPECT_EQ(pTable->rowCount(), 0);
+    });
+}
+} // namespace

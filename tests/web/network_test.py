@@ -29,6 +29,8 @@ INPUTS = ["id", "parent", "length", "flow_m3h", "heat_output", "zeta", "outlet_p
 OUTPUTS = ["size", "flow_m3h", "velocity", "gradient", "friction_pa", "fittings_pa", "section_pa", "path_pa",
            "throttle_pa"]
 SUMMARY_KEYS = ["critical_path", "critical_pa", "pressure_pa", "flow_m3h", "sections", "length_m"]
+# A water network's summary adds the pump's duty point.
+WATER_SUMMARY_KEYS = SUMMARY_KEYS + ["pump_duty"]
 # The option fields by the name of their talvoro-calc option.
 OPTION_FIELDS = {
     "--temperature": "network-temperature",
@@ -38,6 +40,8 @@ OPTION_FIELDS = {
     "--equipment-pa": "network-equipment-pa",
     "--reserve": "network-reserve",
     "--temperature-difference": "network-temperature-difference",
+    "--valve-pa": "network-valve-pa",
+    "--valve-kv": "network-valve-kv",
 }
 OPTION_LISTS = {"--medium": "network-medium", "--material": "network-material", "--shape": "network-shape",
                 "--flow-direction": "network-flow-direction", "--pipe-series": "network-pipe-series"}
@@ -198,6 +202,14 @@ class NetworkPageTest(unittest.TestCase):
             "return [...document.querySelectorAll('#network-summary [data-key]')]"
             ".map(e => [e.dataset.key, e.previousElementSibling.textContent, e.textContent])")
 
+    def balancing(self):
+        """The valves' table: its column keys, its captions and its rows of texts."""
+        return self.driver.execute_script(
+            "const table = document.getElementById('network-balancing');"
+            "return [[...table.tHead.rows[0].cells].map(c => c.dataset.key),"
+            " [...table.tHead.rows[0].cells].map(c => c.textContent),"
+            " [...table.tBodies[0].rows].map(r => [...r.cells].map(c => c.textContent))]")
+
     def summary_line(self, key):
         return next([caption, text] for shown, caption, text in self.summary() if shown == key)
 
@@ -242,7 +254,8 @@ class NetworkPageTest(unittest.TestCase):
         self.assertEqual(self.schematic_elements(), svg_elements(path, options))
         report = run_calc(["--network", path] + options).stdout.splitlines()
         summary = self.summary()
-        self.assertEqual([key for key, _, _ in summary], SUMMARY_KEYS)
+        water = document["network"]["medium"] == "water"
+        self.assertEqual([key for key, _, _ in summary], WATER_SUMMARY_KEYS if water else SUMMARY_KEYS)
         for key, caption, text in summary:
             with self.subTest(summary=key):
                 self.assertTrue(any(line.startswith(caption) and line.rstrip().endswith(text) for line in report),
@@ -322,6 +335,32 @@ class FromFiles(NetworkPageTest):
         self.assertEqual(self.errors(), [])
         self.assert_same_as_calc(path, [])
         self.assertEqual(self.summary_line("pressure_pa")[0], "Pumpendruck")
+
+    def test_heating_valves_and_pump_are_talvoro_calcs(self):
+        network = json.loads(json.dumps(HEATING_NETWORK))
+        for section, room in zip(network["sections"], ["Keller", "", "Wohnen", "Küche", "", "Bad"]):
+            section["room"] = room
+        path = self.write_file("heating.json", json.dumps(network))
+        self.load_file(path)
+        options = ["--valve-pa", "500", "--valve-kv", "1:0.05,2:0.09,3:0.14,4:0.25,5:0.4,6:0.6"]
+        self.set_options(options)
+        self.assertEqual(self.errors(), [])
+        self.assert_same_as_calc(path, options)
+        self.assertTrue(self.element("network-balancing-group").is_displayed())
+        keys, captions, rows = self.balancing()
+        self.assertEqual(keys, ["id", "name", "heat_output", "flow_lh", "valve_pa", "throttle_pa", "kv", "presetting",
+                                "authority"])
+        report = run_calc(["--network", path] + options).stdout.splitlines()
+        table = report[report.index("Hydraulischer Abgleich") + 1:]
+        self.assertEqual(" ".join(table[0].split()), " ".join(captions))
+        self.assertEqual([" ".join(line.split()) for line in table[1:]],
+                         [" ".join(cell for cell in row if cell) for row in rows])
+        self.assertEqual([row[0] for row in rows], ["R1", "R2", "R3"])
+        self.assertEqual(self.exported("network-export-csv", "netz.csv"), run_calc(["--network", path, "--csv"] + options).stdout)
+
+        Select(self.element("network-medium")).select_by_value("air")
+        self.assertFalse(self.element("network-valve-kv").is_enabled())
+        self.assertFalse(self.element("network-balancing-group").is_displayed())
 
     def test_markup_in_an_id_stays_text_in_the_schematic(self):
         section = '"B"><image href="x" onerror="document.title=1">'

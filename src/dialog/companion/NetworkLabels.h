@@ -19,6 +19,8 @@ inline constexpr std::string_view kLabelNetworkEquipment = "Druckverlust des Ger
 inline constexpr std::string_view kLabelNetworkReserve = "Reserve [%]";
 inline constexpr std::string_view kLabelNetworkTwoPipe = "Zweirohrsystem";
 inline constexpr std::string_view kLabelNetworkTemperatureDifference = "Spreizung [K]";
+inline constexpr std::string_view kLabelNetworkValvePa = "Ventil-Δp [Pa]";
+inline constexpr std::string_view kLabelNetworkValveKv = "Ventilkennlinie Stufe:kv";
 inline constexpr std::string_view kLabelNetworkTable = "Teilstrecken";
 inline constexpr std::string_view kLabelNetworkSchematic = "Schema des Netzes";
 
