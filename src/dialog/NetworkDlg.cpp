@@ -59,6 +59,7 @@ constexpr std::pair<int, std::optional<std::string> NetworkOptionTexts::*> kOpti
     {IDC_NETWORK_EQUIPMENT, &NetworkOptionTexts::equipmentPa},
     {IDC_NETWORK_RESERVE, &NetworkOptionTexts::reserve},
     {IDC_NETWORK_TEMPERATURE_DIFFERENCE, &NetworkOptionTexts::temperatureDifference},
+    {IDC_NETWORK_MIN_SIZE, &NetworkOptionTexts::minSize},
 };
 
 std::string Quoted(const std::string& text)
@@ -75,7 +76,7 @@ std::string Lines(const std::vector<NetworkError>& errors)
 }
 } // namespace
 
-const std::array<EventEntry, 24> CNetworkDlg::kEventEntries = {
+const std::array<EventEntry, 25> CNetworkDlg::kEventEntries = {
     OnEvent(IDC_NETWORK_MEDIUM, CBN_SELCHANGE, &CNetworkDlg::OnOptionChanged),
     OnEvent(IDC_NETWORK_MATERIAL, CBN_SELCHANGE, &CNetworkDlg::OnOptionChanged),
     OnEvent(IDC_NETWORK_SHAPE, CBN_SELCHANGE, &CNetworkDlg::OnOptionChanged),
@@ -88,6 +89,7 @@ const std::array<EventEntry, 24> CNetworkDlg::kEventEntries = {
     OnEvent(IDC_NETWORK_EQUIPMENT, EN_CHANGE, &CNetworkDlg::OnOptionChanged),
     OnEvent(IDC_NETWORK_RESERVE, EN_CHANGE, &CNetworkDlg::OnOptionChanged),
     OnEvent(IDC_NETWORK_TEMPERATURE_DIFFERENCE, EN_CHANGE, &CNetworkDlg::OnOptionChanged),
+    OnEvent(IDC_NETWORK_MIN_SIZE, EN_CHANGE, &CNetworkDlg::OnOptionChanged),
     OnEvent(IDC_NETWORK_TWO_PIPE, BN_CLICKED, &CNetworkDlg::OnOptionChanged),
     OnEvent(IDC_NETWORK_TABLE, TBN_CELLCHANGED, &CNetworkDlg::OnCellChanged),
     OnEvent(ID_NETWORK_INSERT_ROW, CN_COMMAND, &CNetworkDlg::OnInsertRow),

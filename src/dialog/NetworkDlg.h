@@ -43,7 +43,7 @@ protected:
     void OnContextMenu(CWnd* pWnd, CPoint point) override;
 
 private:
-    static const std::array<EventEntry, 24> kEventEntries;
+    static const std::array<EventEntry, 25> kEventEntries;
 
     // The lists' options, and the edits' texts as a command line gives them.
     NetworkOptions ListOptions();

@@ -25,6 +25,7 @@ inline constexpr int IDC_NETWORK_COPY_TABLE = 2418;
 inline constexpr int IDC_NETWORK_SAVE_SCHEMATIC = 2419;
 inline constexpr int IDC_NETWORK_FLOW_DIRECTION = 2420;
 inline constexpr int IDC_NETWORK_FITTINGS_HELP = 2421;
+inline constexpr int IDC_NETWORK_MIN_SIZE = 2422;
 // The summary's lines, "caption: value", from this base plus the line.
 inline constexpr int IDC_NETWORK_SUMMARY = 2430;
 inline constexpr int kNetworkSummaryLines = 6;

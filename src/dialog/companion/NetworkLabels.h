@@ -19,6 +19,7 @@ inline constexpr std::string_view kLabelNetworkEquipment = "Druckverlust des Ger
 inline constexpr std::string_view kLabelNetworkReserve = "Reserve [%]";
 inline constexpr std::string_view kLabelNetworkTwoPipe = "Zweirohrsystem";
 inline constexpr std::string_view kLabelNetworkTemperatureDifference = "Spreizung [K]";
+inline constexpr std::string_view kLabelNetworkMinSize = "Mindestgröße";
 inline constexpr std::string_view kLabelNetworkTable = "Teilstrecken";
 inline constexpr std::string_view kLabelNetworkSchematic = "Schema des Netzes";
 
