@@ -19,6 +19,12 @@ const INPUT_COLUMNS = [
   ["fittings", "Formstücke"],
 ];
 const FITTINGS_COLUMN = "fittings";
+// Columns the table shows where a network has them, with their captions.
+const OTHER_COLUMNS = [
+  ["min_size", "Mindestgröße"],
+  ["shape", "Kanalform"],
+  ["series", "Rohrreihe"],
+];
 // The figures of each row, by their CSV names without "out_".
 const OUTPUT_COLUMNS = [
   ["size", "Größe"],
@@ -33,7 +39,8 @@ const OUTPUT_COLUMNS = [
 ];
 // The option fields by the names of the JSON file's "network" object.
 const OPTION_NAMES = ["medium", "temperature", "material", "shape", "flow_direction", "pipe_series", "max_velocity",
-  "max_gradient", "side2", "equipment_pa", "reserve", "two_pipe", "temperature_difference", "valve_pa", "valve_kv"];
+  "max_gradient", "side2", "equipment_pa", "reserve", "two_pipe", "temperature_difference", "valve_pa", "valve_kv",
+  "min_size"];
 const CHECKBOX_OPTIONS = ["two_pipe"];
 const SWITCH_ON = "1";
 const SWITCH_OFF = "0";
@@ -56,6 +63,15 @@ function byId(id) {
 
 function optionId(name) {
   return "network-" + name.replace(/_/g, "-");
+}
+
+const INPUT_CAPTIONS = new Map(INPUT_COLUMNS);
+const OTHER_CAPTIONS = new Map(OTHER_COLUMNS);
+
+// A column's caption: an input column's, one of the other columns' whatever the case of its name
+// in the file, else its name.
+function captionOf(name) {
+  return INPUT_CAPTIONS.get(name) || OTHER_CAPTIONS.get(name.trim().toLowerCase()) || name;
 }
 
 function isBlank(text) {
@@ -191,12 +207,11 @@ class NetworkPageView {
   // The table's head: the input columns, then the figures.
   showHead() {
     const head = this.table.tHead.rows[0];
-    const captions = new Map(INPUT_COLUMNS);
     const cells = [document.createElement("th")];
     cells[0].innerHTML = "<span class=\"visually-hidden\">" + CRITICAL_TEXT + "</span>";
     for (const name of this.columns) {
       const cell = document.createElement("th");
-      cell.textContent = captions.get(name) || name;
+      cell.textContent = captionOf(name);
       cell.dataset.column = name;
       if (name === FITTINGS_COLUMN) {
         cell.title = this.fittingsHelp;
@@ -219,7 +234,6 @@ class NetworkPageView {
     const mark = document.createElement("td");
     mark.className = "mark";
     row.append(mark);
-    const captions = new Map(INPUT_COLUMNS);
     this.columns.forEach((name, index) => {
       const cell = document.createElement("td");
       cell.dataset.column = name;
@@ -227,7 +241,7 @@ class NetworkPageView {
       input.type = "text";
       input.name = name;
       input.value = cells[index] || "";
-      input.setAttribute("aria-label", captions.get(name) || name);
+      input.setAttribute("aria-label", captionOf(name));
       if (name === FITTINGS_COLUMN) {
         input.title = this.fittingsHelp;
       }

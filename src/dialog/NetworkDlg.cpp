@@ -62,6 +62,7 @@ constexpr std::pair<int, std::optional<std::string> NetworkOptionTexts::*> kOpti
     {IDC_NETWORK_TEMPERATURE_DIFFERENCE, &NetworkOptionTexts::temperatureDifference},
     {IDC_NETWORK_VALVE_PA, &NetworkOptionTexts::valvePa},
     {IDC_NETWORK_VALVE_KV, &NetworkOptionTexts::valveKv},
+    {IDC_NETWORK_MIN_SIZE, &NetworkOptionTexts::minSize},
 };
 
 // The pump's line of the summary, which a water network has beside the others.
@@ -81,7 +82,7 @@ std::string Lines(const std::vector<NetworkError>& errors)
 }
 } // namespace
 
-const std::array<EventEntry, 26> CNetworkDlg::kEventEntries = {
+const std::array<EventEntry, 27> CNetworkDlg::kEventEntries = {
     OnEvent(IDC_NETWORK_MEDIUM, CBN_SELCHANGE, &CNetworkDlg::OnOptionChanged),
     OnEvent(IDC_NETWORK_MATERIAL, CBN_SELCHANGE, &CNetworkDlg::OnOptionChanged),
     OnEvent(IDC_NETWORK_SHAPE, CBN_SELCHANGE, &CNetworkDlg::OnOptionChanged),
@@ -94,6 +95,7 @@ const std::array<EventEntry, 26> CNetworkDlg::kEventEntries = {
     OnEvent(IDC_NETWORK_EQUIPMENT, EN_CHANGE, &CNetworkDlg::OnOptionChanged),
     OnEvent(IDC_NETWORK_RESERVE, EN_CHANGE, &CNetworkDlg::OnOptionChanged),
     OnEvent(IDC_NETWORK_TEMPERATURE_DIFFERENCE, EN_CHANGE, &CNetworkDlg::OnOptionChanged),
+    OnEvent(IDC_NETWORK_MIN_SIZE, EN_CHANGE, &CNetworkDlg::OnOptionChanged),
     OnEvent(IDC_NETWORK_TWO_PIPE, BN_CLICKED, &CNetworkDlg::OnOptionChanged),
     OnEvent(IDC_NETWORK_VALVE_PA, EN_CHANGE, &CNetworkDlg::OnOptionChanged),
     OnEvent(IDC_NETWORK_VALVE_KV, EN_CHANGE, &CNetworkDlg::OnOptionChanged),

@@ -43,7 +43,7 @@ protected:
     void OnContextMenu(CWnd* pWnd, CPoint point) override;
 
 private:
-    static const std::array<EventEntry, 26> kEventEntries;
+    static const std::array<EventEntry, 27> kEventEntries;
 
     // The lists' options, and the edits' texts as a command line gives them.
     NetworkOptions ListOptions();

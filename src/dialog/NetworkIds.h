@@ -31,6 +31,7 @@ inline constexpr int IDC_NETWORK_VALVE_KV = 2423;
 inline constexpr int IDC_NETWORK_PUMP_DUTY = 2424;
 // The table "Hydraulischer Abgleich" of a water network's valves.
 inline constexpr int IDC_NETWORK_BALANCING = 2425;
+inline constexpr int IDC_NETWORK_MIN_SIZE = 2426;
 // The summary's lines, "caption: value", from this base plus the line.
 inline constexpr int IDC_NETWORK_SUMMARY = 2430;
 inline constexpr int kNetworkSummaryLines = 6;

@@ -10,11 +10,11 @@
 namespace
 {
 constexpr int kDialogWidth = 664;
-constexpr int kDialogHeight = 604;
+constexpr int kDialogHeight = 620;
 constexpr int kMargin = 7;
 constexpr int kFullWidth = kDialogWidth - 2 * kMargin;
 
-// The options: three columns of a caption and its control, five lines.
+// The options: three columns of a caption and its control, six lines.
 constexpr int kCaptionWidth = 98;
 constexpr int kControlWidth = 112;
 constexpr int kColumnStep = 218;
@@ -23,26 +23,26 @@ constexpr int kFirstLine = 8;
 constexpr int kTextHeight = 8;
 constexpr int kEditHeight = 12;
 constexpr int kListHeight = 80;
-constexpr int kOptionsFrameHeight = 88;
+constexpr int kOptionsFrameHeight = 104;
 
 // The codes of the fittings column, on a line of their own above the table.
-constexpr int kFittingsHelpY = 91;
-constexpr int kTableY = 102;
+constexpr int kFittingsHelpY = 107;
+constexpr int kTableY = 118;
 constexpr int kTableHeight = 154;
-constexpr int kErrorsY = 259;
+constexpr int kErrorsY = 275;
 
-constexpr int kLowerY = 272;
+constexpr int kLowerY = 288;
 constexpr int kSummaryWidth = 190;
 constexpr int kSummaryLineStep = 12;
 constexpr int kSchematicX = kMargin + kSummaryWidth + 6;
 constexpr int kSchematicHeight = 192;
 
 // A water network's valves below the schematic.
-constexpr int kBalancingCaptionY = 480;
-constexpr int kBalancingY = 490;
+constexpr int kBalancingCaptionY = 496;
+constexpr int kBalancingY = 506;
 constexpr int kBalancingHeight = 92;
 
-constexpr int kButtonY = 584;
+constexpr int kButtonY = 600;
 constexpr int kButtonWidth = 84;
 constexpr int kButtonHeight = 14;
 constexpr int kButtonStep = 90;
@@ -104,6 +104,7 @@ constexpr ControlTemplate kControls[] = {
     List(IDC_NETWORK_FLOW_DIRECTION, kLabelNetworkFlowDirection, 0, 4),
     Input(IDC_NETWORK_VALVE_PA, kLabelNetworkValvePa, 1, 4),
     Input(IDC_NETWORK_VALVE_KV, kLabelNetworkValveKv, 2, 4),
+    Input(IDC_NETWORK_MIN_SIZE, kLabelNetworkMinSize, 1, 5),
     {Table, IDC_NETWORK_TABLE, "", kMargin, kTableY, kFullWidth, kTableHeight, WS_TABSTOP, kLabelNetworkTable},
     {Table, IDC_NETWORK_BALANCING, "", kMargin, kBalancingY, kFullWidth, kBalancingHeight, WS_TABSTOP, kBalancingTitle},
     Button(IDC_NETWORK_OPEN, kButtonNetworkOpen, 0),
@@ -129,6 +130,7 @@ constexpr ControlTemplate kControls[] = {
     Caption(kLabelNetworkFlowDirection, 0, 4),
     Caption(kLabelNetworkValvePa, 1, 4),
     Caption(kLabelNetworkValveKv, 2, 4),
+    Caption(kLabelNetworkMinSize, 1, 5),
     {Label, IDC_NETWORK_FITTINGS_HELP, kFittingsHelp, kMargin, kFittingsHelpY, kFullWidth, kTextHeight, WS_GROUP},
     {Label, IDC_NETWORK_ERRORS, "", kMargin, kErrorsY, kFullWidth, kTextHeight, WS_GROUP},
     SummaryLine(0),

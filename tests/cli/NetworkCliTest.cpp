@@ -64,6 +64,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "option max_velocity: 'schnell' is not a number"},
         NetworkUsage{"shape_for_water", {"--network", "-", "--medium", "water", "--shape", "round"},
                      "option shape: is for air ducts; water networks take pipe_series"},
+        NetworkUsage{"min_size_without_network", {"--min-size", "DN 15", "--flow-m3h", "100"},
+                     "--min-size needs --network"},
+        NetworkUsage{"min_size_not_a_size", {"--network", "-", "--min-size", "DN 16"},
+                     "option min_size: 'DN 16' is not a size: give one as the size column does, such as DN 15, 15x1 "
+                     "or 100, or a number of mm"},
         NetworkUsage{"flow_direction", {"--network", "-", "--flow-direction", "sideways"},
                      "option flow_direction: unknown flow direction 'sideways'; use supply, exhaust, Zuluft or Abluft"},
         NetworkUsage{"valve_pa_without_network", {"--valve-pa", "1500", "--flow-m3h", "1"},
@@ -208,6 +213,48 @@ TEST(NetworkCli, TheCommandLinesOptionsOverrideTheFiles)
     const ToolRun overridden = RunAsProcess({"--network", "-", "--csv", "--max-velocity", "6"}, json);
     ASSERT_EQ(overridden.status, 0) << overridden.err;
     EXPECT_NE(overridden.out.find(",Ø315 mm,"), std::string::npos) << overridden.out;
+}
+
+// A steel main with copper connections, none below DN 15 but where a section says otherwise: the
+// min size and the columns reach the report, the CSV and the JSON, and the command line's min size
+// wins over the file's.
+TEST(NetworkCli, TheMinSizeAndASectionsOwnSeriesReachEveryOutput)
+{
+    const std::string json = R"({"network": {"medium": "water", "temperature": 55, "max_gradient": 100,
+        "min_size": "DN 25"}, "sections": [
+        {"id": "P", "parent": "", "length": 10},
+        {"id": "H1", "parent": "P", "length": 3, "flow_m3h": 0.05, "series": "copper"},
+        {"id": "H2", "parent": "P", "length": 3, "flow_m3h": 0.05, "series": "copper", "min_size": "15x1"}]})";
+    const std::vector<std::string> network = {"--network", "-", "--min-size", "DN 15"};
+    const auto with = [&](std::string_view option) {
+        std::vector<std::string> args = network;
+        args.emplace_back(option);
+        return args;
+    };
+
+    const ToolRun report = RunAsProcess(network, json);
+    ASSERT_EQ(report.status, 0) << report.err;
+    EXPECT_NE(report.out.find("\nMindestgröße: DN 15\n"), std::string::npos) << report.out;
+    EXPECT_NE(report.out.find("\nTeilstrecke P: 0 m³/h (0.03 l/s), DN 15, "), std::string::npos) << report.out;
+    EXPECT_NE(report.out.find("\nTeilstrecke H1: 0 m³/h (0.01 l/s), 22×1 mm, "), std::string::npos) << report.out;
+    EXPECT_NE(report.out.find("\nTeilstrecke H2: 0 m³/h (0.01 l/s), 15×1 mm, "), std::string::npos) << report.out;
+
+    const ToolRun csv = RunAsProcess(with("--csv"), json);
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    EXPECT_TRUE(csv.out.starts_with("id,parent,length,flow_m3h,series,min_size,out_flow_m3h,")) << csv.out;
+    EXPECT_NE(csv.out.find("\nH2,P,3,0.05,copper,15x1,0,0.01,15×1 mm,"), std::string::npos) << csv.out;
+
+    const ToolRun out = RunAsProcess(with("--json"), json);
+    ASSERT_EQ(out.status, 0) << out.err;
+    const nlohmann::json figures = nlohmann::json::parse(out.out);
+    EXPECT_EQ(figures["network"]["min_size"], "DN 15");
+    EXPECT_EQ(figures["network"]["pipe_series"], "steel");
+    EXPECT_EQ(figures["sections"][1]["size"], "22×1 mm");
+    EXPECT_EQ(figures["sections"][1]["diameter"], 20.0);
+
+    const ToolRun fromFile = RunAsProcess({"--network", "-", "--csv"}, json);
+    ASSERT_EQ(fromFile.status, 0) << fromFile.err;
+    EXPECT_NE(fromFile.out.find("\nP,,10,,,,0,0.03,DN 25,"), std::string::npos) << fromFile.out;
 }
 
 TEST(NetworkCli, CsvKeepsTheChosenSeparator)

@@ -629,6 +629,50 @@ TEST(NetworkWindow, TheFlowsDirectionTurnsTheFittingsAndTheirCodesStandBesideThe
     });
 }
 
+// The min size typed beside the other options, and a section's own shape and min size from the
+// file: the window shows the figures the library gives for them, and a JSON file keeps the min size.
+TEST(NetworkWindow, TheMinSizeFieldAndASectionsOwnShapeAndMinSizeCount)
+{
+    const std::string csv = "id,parent,length,flow_m3h,zeta,outlet_pa,shape,min_size\n"
+                            "Z,,8,,1.5,,,\n"
+                            "A,Z,6,,0.5,,,\n"
+                            "B,Z,12,,0.8,,,\n"
+                            "A1,A,4,350,1.2,25,round,\n"
+                            "A2,A,5,300,1,25,round,Ø315\n"
+                            "B1,B,4,400,1.1,30,,\n"
+                            "B2,B,9,500,1.6,35,,\n";
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir, "formen.csv", csv);
+    CSizingDlg dlg;
+    RunModal(dlg, [&](QDialog&) {
+        QDialog* pNetwork = OpenExample(path);
+        ASSERT_NE(pNetwork, nullptr);
+        CNetworkDlg& network = NetworkOf(*pNetwork);
+        EXPECT_EQ(Edit(network, IDC_NETWORK_MIN_SIZE)->accessibleName().toStdString(), kLabelNetworkMinSize);
+        TypeInto(network, IDC_NETWORK_MIN_SIZE, "250");
+
+        NetworkOptions options = TypedOptions();
+        NetworkOptionTexts texts;
+        texts.minSize = "250";
+        ASSERT_TRUE(ApplyOptionTexts(options, texts).empty());
+        const NetworkResult expected = SizeNetwork(TableOf(csv), options);
+        ASSERT_TRUE(expected.errors.empty()) << expected.errors.front().message;
+        EXPECT_EQ(expected.sections[3].SizeText(), "Ø250 mm");
+        EXPECT_EQ(expected.sections[4].SizeText(), "Ø315 mm");
+        EXPECT_EQ(expected.sections[5].SizeText(), "(250×200) mm");
+        ExpectFigures(network, expected, kInputColumns + 2);
+        EXPECT_GE(ShownColumn(*Table(network), "shape"), 0);
+        EXPECT_EQ(InputCaption("MIN_SIZE"), "Mindestgröße");
+
+        const QString json = dir.filePath("formen.json");
+        ASSERT_EQ(network.SaveNetwork(json.toStdString()), TRUE);
+        ClearEdit(network, IDC_NETWORK_MIN_SIZE);
+        ASSERT_EQ(network.OpenNetwork(json.toStdString()), TRUE);
+        EXPECT_EQ(TextOf(network, IDC_NETWORK_MIN_SIZE), "250");
+        ExpectFigures(network, expected, kInputColumns + 2);
+    });
+}
+
 TEST(NetworkWindow, TabReachesEveryControlAndCellsAreReadWithTheirCaptions)
 {
     WithExampleOpen([&](CNetworkDlg& network, QDialog&, const QTemporaryDir&, const QString&) {
@@ -641,7 +685,8 @@ TEST(NetworkWindow, TabReachesEveryControlAndCellsAreReadWithTheirCaptions)
         for (const int nId : {IDC_NETWORK_MEDIUM, IDC_NETWORK_TEMPERATURE, IDC_NETWORK_MATERIAL, IDC_NETWORK_SHAPE,
                               IDC_NETWORK_SIDE2, IDC_NETWORK_MAX_VELOCITY, IDC_NETWORK_MAX_GRADIENT,
                               IDC_NETWORK_EQUIPMENT, IDC_NETWORK_RESERVE, IDC_NETWORK_TEMPERATURE_DIFFERENCE,
-                              IDC_NETWORK_TWO_PIPE, IDC_NETWORK_FLOW_DIRECTION, IDC_NETWORK_TABLE, IDC_NETWORK_OPEN, IDC_NETWORK_SAVE,
+                              IDC_NETWORK_TWO_PIPE, IDC_NETWORK_FLOW_DIRECTION, IDC_NETWORK_MIN_SIZE, IDC_NETWORK_TABLE,
+                              IDC_NETWORK_OPEN, IDC_NETWORK_SAVE,
                               IDC_NETWORK_SAVE_AS, IDC_NETWORK_COPY_TABLE, IDC_NETWORK_SAVE_SCHEMATIC, IDCANCEL})
         {
             EXPECT_TRUE(reached.count(Control(network, nId)) == 1) << nId;

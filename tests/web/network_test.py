@@ -42,6 +42,7 @@ OPTION_FIELDS = {
     "--temperature-difference": "network-temperature-difference",
     "--valve-pa": "network-valve-pa",
     "--valve-kv": "network-valve-kv",
+    "--min-size": "network-min-size",
 }
 OPTION_LISTS = {"--medium": "network-medium", "--material": "network-material", "--shape": "network-shape",
                 "--flow-direction": "network-flow-direction", "--pipe-series": "network-pipe-series"}
@@ -361,6 +362,34 @@ class FromFiles(NetworkPageTest):
         Select(self.element("network-medium")).select_by_value("air")
         self.assertFalse(self.element("network-valve-kv").is_enabled())
         self.assertFalse(self.element("network-balancing-group").is_displayed())
+
+    def test_min_size_and_a_sections_own_shape_and_min_size_arrive(self):
+        path = self.write_file("shapes.csv", "id,parent,length,flow_m3h,shape,Min_Size\n"
+                                             "A,,10,,,\nB,A,6,900,round,\nC,A,4,100,round,Ø250\nD,A,5,200,,\n")
+        options = ["--max-velocity", "4", "--side2", "200", "--min-size", "Ø160"]
+        self.set_options(options)
+        self.load_file(path)
+        self.assertEqual(self.errors(), [])
+        self.assert_same_as_calc(path, options)
+        # B takes Ø300 at 4 m/s, C its own Ø250 for Ø100, D the network's 160 mm: side 1 of 200 for 100.
+        self.assertEqual([row["size"] for row in self.shown_outputs()],
+                         ["(500×200) mm", "Ø300 mm", "Ø250 mm", "(200×200) mm"])
+        self.assertEqual(self.driver.execute_script(
+            "return [...document.querySelectorAll('#network-table th[data-column]')].slice(-2).map(e => e.textContent)"),
+            ["Kanalform", "Mindestgröße"])
+
+        exported = self.exported("network-export-json", "netz.json")
+        self.assertEqual(json.loads(exported), calc_json(path, options))
+        self.assertEqual(json.loads(exported)["network"]["min_size"], "Ø160")
+        self.open_page(self.server.url, fresh=True)
+        self.load_file(self.write_file("saved.json", exported))
+        self.assertEqual(self.element("network-min-size").get_property("value"), "Ø160")
+        self.assert_same_as_calc(path, options)
+
+        self.type_into(self.element("network-min-size"), "DN 16")
+        self.assertEqual(self.errors(), ["option min_size: 'DN 16' is not a size: give one as the size column does, "
+                                         "such as DN 15, 15x1 or 100, or a number of mm"])
+        self.assertEqual(self.element("network-min-size").get_attribute("aria-invalid"), "true")
 
     def test_markup_in_an_id_stays_text_in_the_schematic(self):
         section = '"B"><image href="x" onerror="document.title=1">'

@@ -21,6 +21,7 @@ inline constexpr std::string_view kLabelNetworkTwoPipe = "Zweirohrsystem";
 inline constexpr std::string_view kLabelNetworkTemperatureDifference = "Spreizung [K]";
 inline constexpr std::string_view kLabelNetworkValvePa = "Ventil-Δp [Pa]";
 inline constexpr std::string_view kLabelNetworkValveKv = "Ventilkennlinie Stufe:kv";
+inline constexpr std::string_view kLabelNetworkMinSize = "Mindestgröße";
 inline constexpr std::string_view kLabelNetworkTable = "Teilstrecken";
 inline constexpr std::string_view kLabelNetworkSchematic = "Schema des Netzes";
 

@@ -11,6 +11,9 @@ namespace
 // Names of columns the network reads besides those a new network starts with.
 constexpr SheetColumn kOtherInputColumns[] = {
     {"flow_ls", "Volumenstrom [l/s]"},
+    {"min_size", "Mindestgröße"},
+    {"shape", "Kanalform"},
+    {"series", "Rohrreihe"},
 };
 
 // "row 3": the row numbers the window's table shows.
