@@ -8,6 +8,7 @@
 #include "numtext/FormatFixed.h"
 #include "numtext/ShortestText.h"
 
+#include <cmath>
 #include <optional>
 
 namespace
@@ -54,12 +55,14 @@ std::string OutsideCharacteristicWarning(double dKv, const ValveCharacteristic& 
            (bBelow ? " unter " : " über ") + FormatFixed(dEnd, kDecimalsKv) + " m³/h";
 }
 
-// One decimal more than the authority's own, so that an authority just below the limit does not
-// read as the limit itself.
+// One decimal more than the authority's own, cut rather than rounded, so that an authority just
+// below the limit does not read as the limit itself.
 std::string LowAuthorityWarning(double dAuthority)
 {
-    return "Ventilautorität " + FormatFixed(dAuthority, kDecimalsAuthority + 1) + " unter der Grenze " +
-           ShortestText(kLeastValveAuthority);
+    constexpr int nDecimals = kDecimalsAuthority + 1;
+    const double dScale = std::pow(10.0, nDecimals);
+    return "Ventilautorität " + FormatFixed(std::floor(dAuthority * dScale) / dScale, nDecimals) +
+           " unter der Grenze " + ShortestText(kLeastValveAuthority);
 }
 
 void FillValveTexts(const NetworkResult& result, std::size_t row, ValveTextRow& texts)
