@@ -8,6 +8,7 @@
 #include "numtext/FormatFixed.h"
 #include "numtext/ShortestText.h"
 
+#include <cmath>
 #include <optional>
 
 namespace
@@ -44,23 +45,6 @@ std::string HeatOutputText(std::string_view cell)
     return number.value ? ShortestText(*number.value) : std::string();
 }
 
-std::vector<BalancingColumn> Columns(const NetworkTable& table, const NetworkOptions& options,
-                                     const std::optional<std::size_t>& nameColumn, bool bHeatOutput)
-{
-    std::vector<BalancingColumn> columns = {{"id", "Teilstrecke", false}};
-    if (nameColumn)
-        columns.push_back({"name", NameCaption(table.Columns()[*nameColumn]), false});
-    if (bHeatOutput)
-        columns.push_back({"heat_output", "Wärmeleistung kW"});
-    columns.push_back({"flow_lh", "Volumenstrom l/h"});
-    columns.push_back({"valve_pa", "Ventil Δp Pa"});
-    columns.push_back({"throttle_pa", "Drosselung Pa"});
-    columns.push_back({"kv", "kv m³/h"});
-    if (!options.valveKv.empty())
-        columns.push_back({"presetting", "Voreinstellung"});
-    columns.push_back({"authority", "Autorität"});
-    return columns;
-}
 } // namespace
 
 std::string OutsideCharacteristicWarning(double dKv, const ValveCharacteristic& points)
@@ -71,20 +55,22 @@ std::string OutsideCharacteristicWarning(double dKv, const ValveCharacteristic& 
            (bBelow ? " unter " : " über ") + FormatFixed(dEnd, kDecimalsKv) + " m³/h";
 }
 
-// One decimal more than the authority's own, so that an authority just below the limit does not
-// read as the limit itself.
+// One decimal more than the authority's own, cut rather than rounded, so that an authority just
+// below the limit does not read as the limit itself.
 std::string LowAuthorityWarning(double dAuthority)
 {
-    return "Ventilautorität " + FormatFixed(dAuthority, kDecimalsAuthority + 1) + " unter der Grenze " +
-           ShortestText(kLeastValveAuthority);
+    constexpr int nDecimals = kDecimalsAuthority + 1;
+    const double dScale = std::pow(10.0, nDecimals);
+    return "Ventilautorität " + FormatFixed(std::floor(dAuthority * dScale) / dScale, nDecimals) +
+           " unter der Grenze " + ShortestText(kLeastValveAuthority);
 }
 
 void FillValveTexts(const NetworkResult& result, std::size_t row, ValveTextRow& texts)
 {
     const OutletValve& valve = result.valves->outlets[row];
-    texts[0] = ValveFigureText(valve.Kv(), kDecimalsKv);
-    texts[1] = ValveFigureText(valve.Presetting(), kDecimalsPresetting);
-    texts[2] = ValveFigureText(valve.Authority(), kDecimalsAuthority);
+    texts[TextKv] = ValveFigureText(valve.Kv(), kDecimalsKv);
+    texts[TextPresetting] = ValveFigureText(valve.Presetting(), kDecimalsPresetting);
+    texts[TextAuthority] = ValveFigureText(valve.Authority(), kDecimalsAuthority);
 }
 
 void AddValveTexts(const NetworkResult& result, std::size_t row, std::map<std::string, std::string>& keyed)
@@ -97,35 +83,53 @@ void AddValveTexts(const NetworkResult& result, std::size_t row, std::map<std::s
         keyed.emplace(kValveTextKeys[i], std::move(texts[i]));
 }
 
+BalancingRows::BalancingRows(const NetworkTable& table, const NetworkResult& result, const NetworkOptions& options)
+    : m_table(table), m_result(result), m_idColumn(ColumnIndex(table, kColumnId)), m_nameColumn(NameColumn(table)),
+      m_heatColumn(ColumnIndex(table, kColumnHeatOutput)), m_bPresetting(!options.valveKv.empty())
+{
+    m_columns = {{"id", "Teilstrecke", false}};
+    if (m_nameColumn)
+        m_columns.push_back({"name", NameCaption(table.Columns()[*m_nameColumn]), false});
+    if (m_heatColumn)
+        m_columns.push_back({"heat_output", "Wärmeleistung kW"});
+    m_columns.push_back({"flow_lh", "Volumenstrom l/h"});
+    m_columns.push_back({"valve_pa", "Ventil Δp Pa"});
+    m_columns.push_back({"throttle_pa", "Drosselung Pa"});
+    m_columns.push_back({"kv", "kv m³/h"});
+    if (m_bPresetting)
+        m_columns.push_back({"presetting", "Voreinstellung"});
+    m_columns.push_back({"authority", "Autorität"});
+}
+
+void BalancingRows::Fill(std::size_t row, std::vector<std::string>& cells)
+{
+    const SectionFigures& f = m_result.sections[row];
+    FillValveTexts(m_result, row, m_valveTexts);
+    cells.resize(m_columns.size());
+    std::size_t i = 0;
+    cells[i++] = m_idColumn ? TrimBlanks(m_table.Cell(row, *m_idColumn)) : std::string_view();
+    if (m_nameColumn)
+        cells[i++] = TrimBlanks(m_table.Cell(row, *m_nameColumn));
+    if (m_heatColumn)
+        cells[i++] = HeatOutputText(m_table.Cell(row, *m_heatColumn));
+    cells[i++] = FormatFixed(f.dOutletFlowM3h * kLitresPerCubicMetre, kDecimalsFlowLh);
+    cells[i++] = FormatFixed(m_result.valves->outlets[row].dValvePa, kDecimalsNetworkPressure);
+    cells[i++] = FormatFixed(f.dThrottlePa, kDecimalsNetworkPressure);
+    cells[i++] = m_valveTexts[TextKv];
+    if (m_bPresetting)
+        cells[i++] = m_valveTexts[TextPresetting];
+    cells[i] = m_valveTexts[TextAuthority];
+}
+
 BalancingTable BalancingTableOf(const NetworkTable& table, const NetworkResult& result, const NetworkOptions& options)
 {
     BalancingTable balancing;
     if (!result.valves)
         return balancing;
-    const std::optional<std::size_t> nameColumn = NameColumn(table);
-    const std::optional<std::size_t> idColumn = ColumnIndex(table, kColumnId);
-    const std::optional<std::size_t> heatColumn = ColumnIndex(table, kColumnHeatOutput);
-    balancing.columns = Columns(table, options, nameColumn, heatColumn.has_value());
-    ValveTextRow valveTexts;
+    BalancingRows rows(table, result, options);
+    balancing.columns = rows.Columns();
     for (std::size_t row = 0; row < result.sections.size(); ++row)
-    {
-        const SectionFigures& f = result.sections[row];
-        if (!f.bOutlet)
-            continue;
-        FillValveTexts(result, row, valveTexts);
-        std::vector<std::string> cells = {std::string(TrimBlanks(table.Cell(row, *idColumn)))};
-        if (nameColumn)
-            cells.emplace_back(TrimBlanks(table.Cell(row, *nameColumn)));
-        if (heatColumn)
-            cells.push_back(HeatOutputText(table.Cell(row, *heatColumn)));
-        cells.push_back(FormatFixed(f.dOutletFlowM3h * kLitresPerCubicMetre, kDecimalsFlowLh));
-        cells.push_back(FormatFixed(result.valves->outlets[row].dValvePa, kDecimalsNetworkPressure));
-        cells.push_back(FormatFixed(f.dThrottlePa, kDecimalsNetworkPressure));
-        cells.push_back(valveTexts[0]);
-        if (!options.valveKv.empty())
-            cells.push_back(valveTexts[1]);
-        cells.push_back(valveTexts[2]);
-        balancing.rows.push_back(std::move(cells));
-    }
+        if (result.sections[row].bOutlet)
+            rows.Fill(row, balancing.rows.emplace_back());
     return balancing;
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,13 @@ inline constexpr int kDecimalsAuthority = 2;
 inline constexpr std::array<std::string_view, 3> kValveTextKeys = {"kv", "presetting", "authority"};
 inline constexpr std::array<std::string_view, 3> kValveOutputColumns = {"out_kv", "out_presetting", "out_authority"};
 using ValveTextRow = std::array<std::string, kValveTextKeys.size()>;
+// Indices into kValveTextKeys.
+enum ValveText
+{
+    TextKv,
+    TextPresetting,
+    TextAuthority,
+};
 
 // The warnings of a valve.
 inline constexpr std::string_view kNoValveLossWarning =
@@ -55,6 +63,29 @@ struct BalancingTable
 
 inline constexpr std::string_view kBalancingTitle = "Hydraulischer Abgleich";
 
-// Empty (no columns) for a network without valves.
+// The table's rows one by one, for an output that writes them as they come: a network may have a
+// million outlets.
+class BalancingRows
+{
+public:
+    // For a network with valves.
+    BalancingRows(const NetworkTable& table, const NetworkResult& result, const NetworkOptions& options);
+
+    const std::vector<BalancingColumn>& Columns() const { return m_columns; }
+    // The texts of an outlet's row into cells (whose strings are reused), one per column.
+    void Fill(std::size_t row, std::vector<std::string>& cells);
+
+private:
+    const NetworkTable& m_table;
+    const NetworkResult& m_result;
+    std::optional<std::size_t> m_idColumn;
+    std::optional<std::size_t> m_nameColumn;
+    std::optional<std::size_t> m_heatColumn;
+    bool m_bPresetting;
+    std::vector<BalancingColumn> m_columns;
+    ValveTextRow m_valveTexts;
+};
+
+// The whole table, for the page and the window; empty (no columns) for a network without valves.
 BalancingTable BalancingTableOf(const NetworkTable& table, const NetworkResult& result,
                                 const NetworkOptions& options);

@@ -16,7 +16,7 @@ double PresettingRounded(double dStep)
     return std::round(dStep * kPresettingScale) / kPresettingScale;
 }
 
-// The valve of one outlet; warnings into result's.
+// The valve of one outlet.
 OutletValve Balance(const SectionInput& section, const SectionFigures& figures, const NetworkOptions& options,
                     double dCriticalPa)
 {
@@ -32,8 +32,10 @@ OutletValve Balance(const SectionInput& section, const SectionFigures& figures, 
     valve.dAuthority = *authority;
     if (!options.valveKv.empty())
     {
+        const Presetting presetting = PresettingFor(options.valveKv, *kv);
         valve.bPresetting = true;
-        valve.dPresetting = PresettingRounded(PresettingFor(options.valveKv, *kv).dStep);
+        valve.dPresetting = PresettingRounded(presetting.dStep);
+        valve.bOutside = presetting.bOutside;
     }
     return valve;
 }
@@ -46,7 +48,7 @@ void Warn(const OutletValve& valve, const NetworkOptions& options, std::size_t r
         warnings.push_back({row, std::string(kNoValveLossWarning)});
         return;
     }
-    if (valve.bPresetting && PresettingFor(options.valveKv, valve.dKv).bOutside)
+    if (valve.bOutside)
         warnings.push_back({row, OutsideCharacteristicWarning(valve.dKv, options.valveKv)});
     if (valve.dAuthority < kLeastValveAuthority)
         warnings.push_back({row, LowAuthorityWarning(valve.dAuthority)});

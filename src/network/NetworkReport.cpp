@@ -65,30 +65,50 @@ void AppendCell(std::string& out, std::string_view text, std::size_t width, bool
 }
 
 // "Hydraulischer Abgleich" and its table, each column as wide as its widest text, numbers to the
-// right.
-void AppendBalancing(std::string& out, const BalancingTable& balancing)
+// right. Its rows are made twice, for the widths and for the lines, rather than kept: a network may
+// have a million outlets.
+void WriteBalancing(std::ostream& out, std::string& text, const NetworkTable& table, const NetworkResult& result,
+                    const NetworkOptions& options)
 {
+    BalancingRows rows(table, result, options);
+    const std::vector<BalancingColumn>& columns = rows.Columns();
     std::vector<std::size_t> widths;
-    for (const BalancingColumn& column : balancing.columns)
+    for (const BalancingColumn& column : columns)
         widths.push_back(Width(column.caption));
-    for (const std::vector<std::string>& row : balancing.rows)
-        for (std::size_t i = 0; i < row.size(); ++i)
-            widths[i] = std::max(widths[i], Width(WithoutControlBytes(row[i])));
+    std::vector<std::string> cells;
+    for (std::size_t row = 0; row < result.sections.size(); ++row)
+    {
+        if (!result.sections[row].bOutlet)
+            continue;
+        rows.Fill(row, cells);
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            widths[i] = std::max(widths[i], Width(WithoutControlBytes(cells[i])));
+    }
     const auto appendLine = [&](const auto& textOf) {
         for (std::size_t i = 0; i < widths.size(); ++i)
         {
             if (i > 0)
-                out += kBalancingColumnGap;
-            AppendCell(out, textOf(i), widths[i], balancing.columns[i].bNumber);
+                text += kBalancingColumnGap;
+            AppendCell(text, textOf(i), widths[i], columns[i].bNumber);
         }
-        out += '\n';
+        text += '\n';
     };
-    out += '\n';
-    out += kBalancingTitle;
-    out += '\n';
-    appendLine([&](std::size_t i) { return std::string(balancing.columns[i].caption); });
-    for (const std::vector<std::string>& row : balancing.rows)
-        appendLine([&](std::size_t i) { return WithoutControlBytes(row[i]); });
+    text += '\n';
+    text += kBalancingTitle;
+    text += '\n';
+    appendLine([&](std::size_t i) { return columns[i].caption; });
+    for (std::size_t row = 0; row < result.sections.size(); ++row)
+    {
+        if (!result.sections[row].bOutlet)
+            continue;
+        rows.Fill(row, cells);
+        appendLine([&](std::size_t i) { return WithoutControlBytes(cells[i]); });
+        if (text.size() >= kOutputBlockBytes)
+        {
+            out << text;
+            text.clear();
+        }
+    }
 }
 } // namespace
 
@@ -121,6 +141,6 @@ void WriteNetworkReport(std::ostream& out, const NetworkTable& table, const Netw
     for (const auto& [key, value] : SummaryTexts(result, options))
         AppendCaptioned(text, SummaryCaption(key, options), key == "critical_path" ? WithoutControlBytes(value) : value);
     if (result.valves)
-        AppendBalancing(text, BalancingTableOf(table, result, options));
+        WriteBalancing(out, text, table, result, options);
     out << text;
 }

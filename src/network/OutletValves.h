@@ -14,6 +14,7 @@ struct OutletValve
     double dAuthority = 0.0;  // the valve's loss and throttling over the critical path's loss
     bool bBalanced = false;   // an outlet whose valve takes a loss: kv and authority are known
     bool bPresetting = false; // a balanced valve of a network with a characteristic
+    bool bOutside = false;    // its kv beyond the characteristic: the presetting is its nearest end
 
     std::optional<double> Kv() const { return bBalanced ? std::optional(dKv) : std::nullopt; }
     std::optional<double> Presetting() const { return bPresetting ? std::optional(dPresetting) : std::nullopt; }
