@@ -2,6 +2,7 @@
 
 #include "network/NetworkTexts.h"
 #include "network/ParallelRows.h"
+#include "network/WaterFlows.h"
 #include "formats/CsvWriter.h"
 
 #include <algorithm>
@@ -23,14 +24,15 @@ struct CsvJob
     RowRange rows;
     SectionTextRow texts;
     std::string fittingsZeta;
+    std::array<std::string, kWaterFlowKeys.size()> waterFlows;
     std::string text;
 };
 
 // The input's cells of a row, or its column names for the header, then the figures' texts with the
-// fittings' Σζ, where there is one, after their loss.
-template <typename InputTexts>
+// fittings' Σζ, where there is one, after their loss, and a water network's flows in l/h and kg/h last.
+template <typename InputTexts, typename WaterTexts>
 void AppendRecord(std::string& out, std::size_t inputCount, const InputTexts& input, const SectionTextRow& figures,
-                  std::optional<std::string_view> fittingsZeta, char separator)
+                  std::optional<std::string_view> fittingsZeta, const WaterTexts* water, char separator)
 {
     for (std::size_t i = 0; i < inputCount; ++i)
     {
@@ -46,6 +48,14 @@ void AppendRecord(std::string& out, std::size_t inputCount, const InputTexts& in
         {
             out += separator;
             AppendCsvField(out, *fittingsZeta, separator);
+        }
+    }
+    if (water)
+    {
+        for (const auto& text : *water)
+        {
+            out += separator;
+            AppendCsvField(out, text, separator);
         }
     }
     out += '\n';
@@ -66,7 +76,8 @@ void WriteNetworkCsv(std::ostream& out, const NetworkTable& table, const Network
     const std::size_t width = table.Columns().size();
     const bool bFittings = result.fittings.has_value();
     AppendRecord(header, width, [&](std::size_t column) { return std::string_view(table.Columns()[column]); }, texts,
-                 bFittings ? std::optional(kNetworkFittingsZetaColumn) : std::nullopt, separator);
+                 bFittings ? std::optional(kNetworkFittingsZetaColumn) : std::nullopt,
+                 result.water ? &kWaterFlowColumns : nullptr, separator);
     out << header;
     ForRowsInOrder<CsvJob>(
         result.sections.size(), kRowsPerJob, workers,
@@ -77,9 +88,11 @@ void WriteNetworkCsv(std::ostream& out, const NetworkTable& table, const Network
                 FillSectionTexts(result, row, job.texts);
                 if (bFittings)
                     job.fittingsZeta = FittingsZetaText(result, row);
+                if (result.water)
+                    job.waterFlows = WaterFlowTexts(*result.water, result.sections[row]);
                 AppendRecord(job.text, width, [&](std::size_t column) { return table.Cell(row, column); }, job.texts,
                              bFittings ? std::optional<std::string_view>(job.fittingsZeta) : std::nullopt,
-                             separator);
+                             result.water ? &job.waterFlows : nullptr, separator);
             }
         },
         [&](CsvJob& job) { out << job.text; });

@@ -1,11 +1,11 @@
 #include "network/NetworkFittings.h"
 
+#include "network/NetworkFluid.h"
 #include "network/NetworkInput.h"
 #include "network/NetworkSizing.h"
 #include "network/NetworkTree.h"
 #include "design/GradientFigures.h"
 #include "fittings/FittingsZeta.h"
-#include "physics/WallMaterials.h"
 
 #include <array>
 
@@ -90,9 +90,8 @@ FittingContext ContextOf(std::size_t row, const NetworkTree& tree, const Largest
 // The gradient's own figures of a sized section: its friction factor and velocity pressure.
 std::optional<GradientFigures> GradientOf(const SectionFigures& figures, const NetworkOptions& options)
 {
-    return GradientFiguresOf(figures.side2 ? ShapeRect : ShapeRound, options.nMedium, figures.dVelocity,
-                             figures.size->dSize, figures.side2 ? figures.side2->dSize : 0.0,
-                             WallRoughness(options.nMaterial), options.dTemperature);
+    return GradientFiguresOf(figures.side2 ? ShapeRect : ShapeRound, NetworkFlowCase(options), figures.dVelocity,
+                             figures.size->dSize, figures.side2 ? figures.side2->dSize : 0.0);
 }
 
 // Each item's ζ over the passes into items, their sum into dSum; false after an error at the row.

@@ -24,6 +24,8 @@ inline constexpr std::string_view kColumnSide2 = "side2";
 inline constexpr std::string_view kColumnMaxVelocity = "max_velocity";
 inline constexpr std::string_view kColumnMaxGradient = "max_gradient";
 inline constexpr std::string_view kColumnFittings = "fittings";
+inline constexpr std::string_view kColumnFlowLh = "flow_lh";
+inline constexpr std::string_view kColumnMassFlowKgh = "mass_flow_kgh";
 
 // One section's cells, read and checked one by one. The views point into the table. Kept small:
 // a network holds one per section.

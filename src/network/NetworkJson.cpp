@@ -1,6 +1,8 @@
 #include "network/NetworkJson.h"
 
+#include "network/NetworkFluid.h"
 #include "network/NetworkInput.h"
+#include "network/WaterFlows.h"
 #include "network/OutputBlocks.h"
 #include "formats/JsonNumber.h"
 #include "formats/JsonString.h"
@@ -57,6 +59,16 @@ std::string_view ShapeName(NetworkShape shape)
     return shape == NetworkShape::Rect ? "rect" : "round";
 }
 
+// Water's property model as an option, then the properties it gives, which a file read back ignores.
+void AppendProperties(JsonObject& json, const NetworkOptions& options)
+{
+    const FluidProperties fluid = NetworkFluid(options);
+    json.String(kOptionProperties, PropertyModelName(options.properties));
+    json.Number("density", fluid.dDensity);
+    json.Number("kinematic_viscosity", fluid.dKinematicViscosity);
+    json.Number("heat_capacity", NetworkHeatCapacity(options));
+}
+
 // The options; the flow's direction only where it counts, for the fittings of an air network.
 void AppendOptions(std::string& out, const NetworkOptions& options, bool bFittings)
 {
@@ -79,6 +91,7 @@ void AppendOptions(std::string& out, const NetworkOptions& options, bool bFittin
     {
         json.Bool(kOptionTwoPipe, options.bTwoPipe);
         json.Number(kOptionTemperatureDifference, options.temperatureDifference);
+        AppendProperties(json, options);
     }
     json.Close();
 }
@@ -150,11 +163,18 @@ void AppendSection(std::string& out, const NetworkTable& table, const NetworkRes
             warning += (warning.empty() ? "" : "; ") + each.text;
         json.String("warning", warning);
     }
+    if (result.water)
+    {
+        const HourlyFlow flow = HourlyFlowOf(f.dFlowLs, result.water->fluid.dDensity);
+        json.Number(kWaterFlowKeys[0], flow.dLitres);
+        json.Number(kWaterFlowKeys[1], flow.dKilograms);
+    }
     json.Close();
 }
 
-void AppendSummary(std::string& out, const NetworkSummary& summary)
+void AppendSummary(std::string& out, const NetworkResult& result)
 {
+    const NetworkSummary& summary = result.summary;
     JsonObject json(out);
     std::string& path = json.Key("critical_path");
     path += '[';
@@ -172,6 +192,12 @@ void AppendSummary(std::string& out, const NetworkSummary& summary)
     json.Number("flow_ls", summary.dFlowLs);
     json.Count("sections", summary.nSections);
     json.Number("length_m", summary.dLengthM);
+    if (result.water)
+    {
+        const HourlyFlow flow = HourlyFlowOf(summary.dFlowLs, result.water->fluid.dDensity);
+        json.Number(kWaterFlowKeys[0], flow.dLitres);
+        json.Number(kWaterFlowKeys[1], flow.dKilograms);
+    }
     json.Close();
 }
 } // namespace
@@ -195,7 +221,7 @@ void WriteNetworkJson(std::ostream& out, const NetworkTable& table, const Networ
         }
     }
     text += "],\"summary\":";
-    AppendSummary(text, result.summary);
+    AppendSummary(text, result);
     text += "}\n";
     out << text;
 }

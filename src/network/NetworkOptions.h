@@ -2,6 +2,7 @@
 
 #include "network/NetworkTable.h"
 #include "design/StandardSeries.h"
+#include "physics/FluidProperties.h"
 #include "physics/PressureGradient.h"
 
 #include <optional>
@@ -41,6 +42,7 @@ struct NetworkOptions
     double dReservePercent = 0.0;      // design reserve on the fan or pump pressure
     bool bTwoPipe = false;             // supply and return: friction and fittings count twice
     std::optional<double> temperatureDifference; // K, for heat outputs
+    PropertyModel properties = PropertyModel::Reference; // water's; air keeps its fits
 };
 
 // The network's options as texts, as a command line or a JSON file's "network" object gives them;
@@ -60,6 +62,7 @@ struct NetworkOptionTexts
     std::optional<std::string> reserve;
     std::optional<std::string> twoPipe;     // 1, 0, true, false, yes, no
     std::optional<std::string> temperatureDifference;
+    std::optional<std::string> properties;  // reference, fit
 };
 
 // The names of the options as the "network" object and the JSON output write them.
@@ -76,6 +79,7 @@ inline constexpr std::string_view kOptionEquipmentPa = "equipment_pa";
 inline constexpr std::string_view kOptionReserve = "reserve";
 inline constexpr std::string_view kOptionTwoPipe = "two_pipe";
 inline constexpr std::string_view kOptionTemperatureDifference = "temperature_difference";
+inline constexpr std::string_view kOptionProperties = "properties";
 
 // An option's name and where its text is held.
 struct NetworkOptionSlot
@@ -100,6 +104,12 @@ std::vector<NetworkError> ApplyOptionTexts(NetworkOptions& options, const Networ
 
 // "supply" or "exhaust", as the JSON output writes the flow direction.
 std::string_view FlowDirectionName(AirFlow flow);
+
+// "reference" or "fit", as the options and the JSON output write the property model.
+std::string_view PropertyModelName(PropertyModel model);
+
+// The model of a name, "reference" or "fit" in any case; none for another text.
+std::optional<PropertyModel> PropertyModelByName(std::string_view name);
 
 // The series that an unsized section is chosen from.
 SeriesId SectionSeries(const NetworkOptions& options);

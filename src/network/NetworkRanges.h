@@ -22,9 +22,11 @@ enum class NetworkNumber
     EquipmentPa,
     Reserve,
     TemperatureDifference,
+    FlowLh,
+    MassFlowKgh,
 };
 
-inline constexpr std::size_t kNetworkNumberCount = 13;
+inline constexpr std::size_t kNetworkNumberCount = 15;
 
 // A number's column or option name and the values that make sense for it, in the unit it is read in.
 struct NetworkNumberRule

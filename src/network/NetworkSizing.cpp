@@ -1,6 +1,7 @@
 #include "network/NetworkSizing.h"
 
 #include "network/NetworkErrors.h"
+#include "network/NetworkFluid.h"
 #include "network/NetworkInput.h"
 #include "network/NetworkTree.h"
 #include "network/ParallelRows.h"
@@ -9,7 +10,6 @@
 #include "design/RunLoss.h"
 #include "design/StandardSizes.h"
 #include "numtext/FormatFixed.h"
-#include "physics/WallMaterials.h"
 #include "sizing/FlowUnits.h"
 #include "sizing/SizingRecord.h"
 
@@ -156,7 +156,7 @@ void SizeRows(const SectionArray<SectionInput>& sections, const NetworkOptions& 
 {
     const SeriesId series = SectionSeries(options);
     const double dPipes = options.bTwoPipe ? kPipesPerTwoPipeSection : 1.0;
-    FlowCase flow{options.nMedium, options.dTemperature, WallRoughness(options.nMaterial), 0.0};
+    FlowCase flow = NetworkFlowCase(options);
     for (std::size_t row = rows.first; row < rows.first + rows.count; ++row)
     {
         const SectionInput& section = sections[row];
@@ -176,8 +176,7 @@ void SizeRows(const SectionArray<SectionInput>& sections, const NetworkOptions& 
         // The gradient once, with the figures the losses need: the same double the search saw.
         const int nShape = f.side2 ? ShapeRect : ShapeRound;
         const std::optional<GradientFigures> gradient =
-            GradientFiguresOf(nShape, flow.nMedium, f.dVelocity, f.size->dSize, f.side2 ? f.side2->dSize : 0.0,
-                              flow.dRoughness, flow.dTemperature);
+            GradientFiguresOf(nShape, flow, f.dVelocity, f.size->dSize, f.side2 ? f.side2->dSize : 0.0);
         if (!gradient)
         {
             errors.AddAt(row, kColumnSize, "no pressure gradient for a flow of " +
@@ -377,6 +376,7 @@ void DropFigures(NetworkResult& result, std::vector<NetworkError> errors)
     result.warnings.clear();
     result.summary = {};
     result.fittings.reset();
+    result.water.reset();
     result.errors = std::move(errors);
 }
 
@@ -459,6 +459,8 @@ NetworkResult SizeNetwork(const NetworkTable& table, const NetworkOptions& optio
     }
     AddPaths(sections, *tree, options, result);
     Summarise(sections, *tree, result);
+    if (options.nMedium == MediumWater)
+        result.water = NetworkWater{options.properties, NetworkFluid(options), NetworkHeatCapacity(options)};
     CheckFinite(result, errors);
     if (!errors.Empty())
         DropFigures(result, errors.Take());

@@ -69,6 +69,14 @@ struct NetworkSummary
     double dLengthM = 0.0;
 };
 
+// The properties a water network's figures were computed with.
+struct NetworkWater
+{
+    PropertyModel model;
+    FluidProperties fluid;
+    double dHeatCapacity; // kJ/(kg·K), what its heat outputs were turned into flows with
+};
+
 // Figures for every row, in the table's order, or the errors that keep the network from being
 // computed: with any error there are no figures.
 struct NetworkResult
@@ -78,6 +86,7 @@ struct NetworkResult
     NetworkSummary summary;
     std::vector<NetworkError> errors;
     std::optional<NetworkFittings> fittings; // a network with a fittings column only
+    std::optional<NetworkWater> water;       // a water network's only
 };
 
 // With any error a result keeps no figures: it is left with the errors alone.

@@ -1,5 +1,6 @@
 #include "network/NetworkTexts.h"
 
+#include "network/WaterFlows.h"
 #include "numtext/FormatFixed.h"
 #include "numtext/ShortestText.h"
 #include "physics/WallMaterials.h"
@@ -81,7 +82,25 @@ std::map<std::string, std::string> SectionOutputTexts(const NetworkResult& resul
         keyed.emplace(kSectionTextKeys[i], std::move(texts[i]));
     if (result.fittings)
         keyed.emplace(kFittingsZetaKey, FittingsZetaText(result, row));
+    if (result.water)
+    {
+        std::array<std::string, 2> flows = WaterFlowTexts(*result.water, result.sections[row]);
+        for (std::size_t i = 0; i < flows.size(); ++i)
+            keyed.emplace(kWaterFlowKeys[i], std::move(flows[i]));
+        keyed.emplace(kWaterFlowTextKey, HourlyFlowText(*result.water, result.sections[row].dFlowLs));
+    }
     return keyed;
+}
+
+// "1200 m³/h (333.33 l/s)"; water's "617 l/h (614 kg/h), 0.17 l/s".
+std::string SummaryFlowText(const NetworkResult& result)
+{
+    const NetworkSummary& summary = result.summary;
+    if (result.water)
+        return HourlyFlowText(*result.water, summary.dFlowLs) + ", " + FormatFixed(summary.dFlowLs, kDecimalsFlowLs) +
+               " l/s";
+    return FormatFixed(summary.dFlowM3h, kDecimalsFlowM3h) + " m³/h (" + FormatFixed(summary.dFlowLs, kDecimalsFlowLs) +
+           " l/s)";
 }
 
 std::vector<std::pair<std::string, std::string>> SummaryTexts(const NetworkResult& result,
@@ -99,8 +118,7 @@ std::vector<std::pair<std::string, std::string>> SummaryTexts(const NetworkResul
         {"critical_path", std::move(path)},
         {"critical_pa", Pressure(summary.dCriticalPa)},
         {"pressure_pa", Pressure(summary.dPressurePa)},
-        {"flow_m3h", FormatFixed(summary.dFlowM3h, kDecimalsFlowM3h) + " m³/h (" +
-                         FormatFixed(summary.dFlowLs, kDecimalsFlowLs) + " l/s)"},
+        {"flow_m3h", SummaryFlowText(result)},
         {"sections", std::to_string(summary.nSections)},
         {"length_m", FormatFixed(summary.dLengthM, kDecimalsLength) + " m"},
     };
@@ -140,6 +158,8 @@ std::vector<std::pair<std::string, std::string>> HeadTexts(const NetworkOptions&
         head.emplace_back("Geräteverlust", Pressure(options.dEquipmentPa));
     if (options.dReservePercent > 0.0)
         head.emplace_back("Reserve", ShortestText(options.dReservePercent) + " %");
+    if (options.nMedium == MediumWater)
+        head.emplace_back("Stoffwerte", PropertiesText(options));
     return head;
 }
 
@@ -149,6 +169,13 @@ std::pair<std::string, std::string> FittingsHeadText(const NetworkOptions& optio
     if (options.nMedium == MediumWater)
         way = options.bTwoPipe ? "im Vorlauf und im Rücklauf" : "im Vorlauf";
     return {"Formstücke", std::string(way)};
+}
+
+std::string SectionFlowText(const NetworkResult& result, std::size_t row, const SectionTextRow& texts)
+{
+    if (result.water)
+        return HourlyFlowText(*result.water, result.sections[row].dFlowLs);
+    return texts[TextFlowM3h] + " m³/h (" + texts[TextFlowLs] + " l/s)";
 }
 
 std::vector<std::string> ErrorLines(const std::vector<NetworkError>& errors)
