@@ -25,9 +25,10 @@ inline constexpr int IDC_NETWORK_COPY_TABLE = 2418;
 inline constexpr int IDC_NETWORK_SAVE_SCHEMATIC = 2419;
 inline constexpr int IDC_NETWORK_FLOW_DIRECTION = 2420;
 inline constexpr int IDC_NETWORK_FITTINGS_HELP = 2421;
+inline constexpr int IDC_NETWORK_PROPERTIES = 2422;
 // The summary's lines, "caption: value", from this base plus the line.
 inline constexpr int IDC_NETWORK_SUMMARY = 2430;
-inline constexpr int kNetworkSummaryLines = 6;
+inline constexpr int kNetworkSummaryLines = 7;
 
 // Commands of the sizing dialog's shortcut and right-click menu, and of the table's keys and menu.
 inline constexpr int ID_NETWORK_SHOW = 32773;

@@ -96,6 +96,7 @@ constexpr ControlTemplate kControls[] = {
     {AutoCheckBox, IDC_NETWORK_TWO_PIPE, kLabelNetworkTwoPipe, ColumnX(2), LineY(3) + 1, kCaptionWidth + kControlWidth,
      kTextHeight + 2, WS_TABSTOP, kLabelNetworkTwoPipe},
     List(IDC_NETWORK_FLOW_DIRECTION, kLabelNetworkFlowDirection, 0, 4),
+    List(IDC_NETWORK_PROPERTIES, kLabelNetworkProperties, 1, 4),
     {Table, IDC_NETWORK_TABLE, "", kMargin, kTableY, kFullWidth, kTableHeight, WS_TABSTOP, kLabelNetworkTable},
     Button(IDC_NETWORK_OPEN, kButtonNetworkOpen, 0),
     Button(IDC_NETWORK_SAVE, kButtonNetworkSave, 1),
@@ -118,6 +119,7 @@ constexpr ControlTemplate kControls[] = {
     Caption(kLabelNetworkReserve, 0, 3),
     Caption(kLabelNetworkTemperatureDifference, 1, 3),
     Caption(kLabelNetworkFlowDirection, 0, 4),
+    Caption(kLabelNetworkProperties, 1, 4),
     {Label, IDC_NETWORK_FITTINGS_HELP, kFittingsHelp, kMargin, kFittingsHelpY, kFullWidth, kTextHeight, WS_GROUP},
     {Label, IDC_NETWORK_ERRORS, "", kMargin, kErrorsY, kFullWidth, kTextHeight, WS_GROUP},
     SummaryLine(0),
@@ -126,6 +128,7 @@ constexpr ControlTemplate kControls[] = {
     SummaryLine(3),
     SummaryLine(4),
     SummaryLine(5),
+    SummaryLine(6),
     {SvgPicture, IDC_NETWORK_SCHEMATIC, "", kSchematicX, kLowerY + kSummaryLineStep, kDialogWidth - kMargin - kSchematicX,
      kSchematicHeight, 0, kLabelNetworkSchematic},
 };

@@ -114,7 +114,7 @@ std::vector<std::pair<std::string, std::string>> SummaryTexts(const NetworkResul
             path += kPathArrow;
         path += id;
     }
-    return {
+    std::vector<std::pair<std::string, std::string>> texts = {
         {"critical_path", std::move(path)},
         {"critical_pa", Pressure(summary.dCriticalPa)},
         {"pressure_pa", Pressure(summary.dPressurePa)},
@@ -122,6 +122,9 @@ std::vector<std::pair<std::string, std::string>> SummaryTexts(const NetworkResul
         {"sections", std::to_string(summary.nSections)},
         {"length_m", FormatFixed(summary.dLengthM, kDecimalsLength) + " m"},
     };
+    if (result.water)
+        texts.emplace_back("properties", PropertiesText(*result.water));
+    return texts;
 }
 
 std::string SummaryCaption(std::string_view key, const NetworkOptions& options)
@@ -138,6 +141,8 @@ std::string SummaryCaption(std::string_view key, const NetworkOptions& options)
         return "Teilstrecken";
     if (key == "length_m")
         return "Gesamtlänge";
+    if (key == "properties")
+        return "Stoffwerte";
     return std::string(key);
 }
 
@@ -158,8 +163,6 @@ std::vector<std::pair<std::string, std::string>> HeadTexts(const NetworkOptions&
         head.emplace_back("Geräteverlust", Pressure(options.dEquipmentPa));
     if (options.dReservePercent > 0.0)
         head.emplace_back("Reserve", ShortestText(options.dReservePercent) + " %");
-    if (options.nMedium == MediumWater)
-        head.emplace_back("Stoffwerte", PropertiesText(options));
     return head;
 }
 

@@ -63,7 +63,8 @@ std::string SectionFlowText(const NetworkResult& result, std::size_t row, const 
 std::map<std::string, std::string> SectionOutputTexts(const NetworkResult& result, std::size_t row);
 
 // The summary's texts in the report's order, keyed critical_path, critical_pa, pressure_pa,
-// flow_m3h (a water network's in l/h and kg/h first), sections, length_m.
+// flow_m3h (a water network's in l/h and kg/h first), sections, length_m, and for water the
+// properties it was computed with.
 std::vector<std::pair<std::string, std::string>> SummaryTexts(const NetworkResult& result,
                                                               const NetworkOptions& options);
 
@@ -71,8 +72,7 @@ std::vector<std::pair<std::string, std::string>> SummaryTexts(const NetworkResul
 std::string SummaryCaption(std::string_view key, const NetworkOptions& options);
 
 // The German head of a network: Medium, Rohrart, Temperatur des Mediums, Querschnitt, Auslegung and,
-// where they apply, the two pipes, the equipment's loss, the reserve and water's properties;
-// "caption: text" each.
+// where they apply, the two pipes, the equipment's loss and the reserve; "caption: text" each.
 std::vector<std::pair<std::string, std::string>> HeadTexts(const NetworkOptions& options);
 
 // How the report heads a network with a fittings column: "Formstücke" and the way the flow passes

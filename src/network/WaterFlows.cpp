@@ -1,6 +1,5 @@
 #include "network/WaterFlows.h"
 
-#include "network/NetworkFluid.h"
 #include "numtext/FormatFixed.h"
 
 namespace
@@ -31,10 +30,10 @@ std::string HourlyFlowText(const NetworkWater& water, double dFlowLs)
            FormatFixed(flow.dKilograms, kDecimalsHourlyFlow) + " kg/h)";
 }
 
-std::string PropertiesText(const NetworkOptions& options)
+std::string PropertiesText(const NetworkWater& water)
 {
-    const FluidProperties fluid = NetworkFluid(options);
-    const std::string_view source = options.properties == PropertyModel::Reference
+    const FluidProperties& fluid = water.fluid;
+    const std::string_view source = water.model == PropertyModel::Reference
                                         ? "Referenz (IAPWS-IF97, IAPWS 2008) bei 3 bar"
                                         : "Näherung der Einzelrechnung";
     return std::string(source) + ": ρ = " + FormatFixed(fluid.dDensity, kDecimalsDensity) + " kg/m³, ν = " +

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "network/NetworkOptions.h"
 #include "network/NetworkSizing.h"
 
 #include <array>
@@ -34,4 +33,4 @@ std::string HourlyFlowText(const NetworkWater& water, double dFlowLs);
 
 // The report's, the page's and the window's words on a water network's properties: "Referenz
 // (IAPWS-IF97, IAPWS 2008) bei 3 bar: ρ = 985.65 kg/m³, ν = 0.5045 mm²/s".
-std::string PropertiesText(const NetworkOptions& options);
+std::string PropertiesText(const NetworkWater& water);

@@ -40,7 +40,8 @@ OPTION_FIELDS = {
     "--temperature-difference": "network-temperature-difference",
 }
 OPTION_LISTS = {"--medium": "network-medium", "--material": "network-material", "--shape": "network-shape",
-                "--flow-direction": "network-flow-direction", "--pipe-series": "network-pipe-series"}
+                "--flow-direction": "network-flow-direction", "--pipe-series": "network-pipe-series",
+                "--properties": "network-properties"}
 EDIT_SECTIONS = 500
 
 # A fan with two branches: a duct to three grilles and one to two, one fixed size among them.
@@ -236,13 +237,18 @@ class NetworkPageTest(unittest.TestCase):
         shown = self.shown_outputs()
         self.assertEqual(len(shown), len(expected))
         for index, (row, line) in enumerate(zip(shown, expected)):
-            self.assertEqual(row, {name: line["out_" + name] for name in OUTPUTS}, "row %d" % index)
+            figures = {name: line["out_" + name] for name in OUTPUTS}
+            if "out_flow_lh" in line:
+                # A water network's flow column shows litres and kilograms per hour.
+                figures["flow_m3h"] = "%s l/h (%s kg/h)" % (line["out_flow_lh"], line["out_mass_flow_kgh"])
+            self.assertEqual(row, figures, "row %d" % index)
         document = calc_json(path, options)
         self.assertEqual(self.critical_rows(), [section["id"] for section in document["sections"] if section["critical"]])
         self.assertEqual(self.schematic_elements(), svg_elements(path, options))
         report = run_calc(["--network", path] + options).stdout.splitlines()
         summary = self.summary()
-        self.assertEqual([key for key, _, _ in summary], SUMMARY_KEYS)
+        water = document["network"]["medium"] == "water"
+        self.assertEqual([key for key, _, _ in summary], SUMMARY_KEYS + (["properties"] if water else []))
         for key, caption, text in summary:
             with self.subTest(summary=key):
                 self.assertTrue(any(line.startswith(caption) and line.rstrip().endswith(text) for line in report),
@@ -285,6 +291,7 @@ class Page(NetworkPageTest):
                 self.assertEqual(self.element("network-flow-direction").is_enabled(), air)
                 self.assertEqual(self.element("network-pipe-series").is_enabled(), not air)
                 self.assertEqual(self.element("network-two-pipe").is_enabled(), not air)
+                self.assertEqual(self.element("network-properties").is_enabled(), not air)
 
 
 class FromFiles(NetworkPageTest):
@@ -322,6 +329,22 @@ class FromFiles(NetworkPageTest):
         self.assertEqual(self.errors(), [])
         self.assert_same_as_calc(path, [])
         self.assertEqual(self.summary_line("pressure_pa")[0], "Pumpendruck")
+
+    def test_water_takes_reference_properties_unless_the_list_says_fit(self):
+        self.assertEqual([o.text for o in Select(self.element("network-properties")).options],
+                         ["Referenz (IAPWS-IF97)", "Näherung der Einzelrechnung"])
+        path = self.write_file("heating.json", json.dumps(HEATING_NETWORK))
+        self.load_file(path)
+        self.assertEqual(self.element("network-properties").get_property("value"), "reference")
+        self.assertEqual(self.driver.execute_script(
+            "return document.querySelector('#network-table th[data-out=flow_m3h]').textContent"),
+            "Volumenstrom [l/h (kg/h)]")
+        self.assertTrue(self.summary_line("properties")[1].startswith("Referenz (IAPWS-IF97, IAPWS 2008)"))
+        Select(self.element("network-properties")).select_by_value("fit")
+        self.assertEqual(self.errors(), [])
+        self.assert_same_as_calc(path, ["--properties", "fit"])
+        self.assertEqual(self.summary_line("properties")[0], "Stoffwerte")
+        self.assertTrue(self.summary_line("properties")[1].startswith("Näherung der Einzelrechnung"))
 
     def test_markup_in_an_id_stays_text_in_the_schematic(self):
         section = '"B"><image href="x" onerror="document.title=1">'
