@@ -40,12 +40,16 @@ const OUTPUT_COLUMNS = [
 // The option fields by the names of the JSON file's "network" object.
 const OPTION_NAMES = ["medium", "temperature", "material", "shape", "flow_direction", "pipe_series", "max_velocity",
   "max_gradient", "side2", "equipment_pa", "reserve", "two_pipe", "temperature_difference", "valve_pa", "valve_kv",
-  "min_size"];
+  "min_size", "properties"];
 const CHECKBOX_OPTIONS = ["two_pipe"];
 const SWITCH_ON = "1";
 const SWITCH_OFF = "0";
 const WATER = "water";
-const WATER_OPTIONS = ["pipe_series", "two_pipe", "temperature_difference", "valve_pa", "valve_kv"];
+const WATER_OPTIONS = ["pipe_series", "two_pipe", "temperature_difference", "valve_pa", "valve_kv", "properties"];
+// A water network's flow column shows litres and kilograms per hour, from this figure.
+const FLOW_COLUMN = "flow_m3h";
+const WATER_FLOW_FIGURE = "flow_hourly";
+const WATER_FLOW_CAPTION = "Volumenstrom [l/h (kg/h)]";
 const AIR_OPTIONS = ["shape", "flow_direction", "side2"];
 const STORAGE_KEY = "talvoro-network";
 const CRITICAL = "1";
@@ -284,6 +288,8 @@ class NetworkPageView {
     for (const name of AIR_OPTIONS) {
       byId(optionId(name)).disabled = water;
     }
+    const flowHead = this.table.tHead.querySelector("th[data-out=\"" + FLOW_COLUMN + "\"]");
+    setText(flowHead, water ? WATER_FLOW_CAPTION : new Map(OUTPUT_COLUMNS).get(FLOW_COLUMN));
   }
 
   // The option fields' texts; an empty or disabled field is an option not given.
@@ -411,7 +417,8 @@ class NetworkPageView {
         row.cells[0].title = title;
       }
       OUTPUT_COLUMNS.forEach(([name], column) => {
-        setText(row.cells[firstFigure + column], figures ? figures[name] : "");
+        const figure = name === FLOW_COLUMN && figures && WATER_FLOW_FIGURE in figures ? WATER_FLOW_FIGURE : name;
+        setText(row.cells[firstFigure + column], figures ? figures[figure] : "");
       });
     });
   }

@@ -60,8 +60,9 @@ Design figures (options, and batch columns of the same names):
 Networks (--network FILE, or - for standard input):
   A table of duct or pipe sections, CSV or JSON (a "sections" array, optionally a
   "network" object of options as --json writes them), with the columns id, parent
-  (empty for the one section at the fan or pump), length, flow_m3h or flow_ls (or
-  heat_output in kW with --temperature-difference) at each outlet, zeta, outlet_pa,
+  (empty for the one section at the fan or pump), length, flow_m3h or flow_ls (for
+  water also flow_lh, mass_flow_kgh, or heat_output in kW with
+  --temperature-difference) at each outlet, zeta, outlet_pa,
   size (a fixed size), side2, max_velocity, max_gradient and fittings (a section's
   bends, tees and transitions, such as "2xB90 + T + U30 + Z2,5": B<angle>[/<r/d>],
   K<angle>, T, TD, TA, U[<angle>], EIN, AUS, Z<zeta>; their zeta comes from the sizes
@@ -73,12 +74,14 @@ Networks (--network FILE, or - for standard input):
   diameter); the output gives each section's flow, size, velocity, gradient and
   losses, the path losses, the critical path, the fan or pump pressure and each
   outlet's throttling: German text, --csv or --json, and --svg FILE draws the
-  network. A water network balances each outlet's valve: its kv for its own loss
-  (a valve_pa column or --valve-pa, a share of outlet_pa; all of it without) and
-  the throttling, its presetting on --valve-kv's characteristic and its authority,
-  listed as "Hydraulischer Abgleich"; and gives the pump's head. With --network:
-  --medium, --temperature, --material, --side2, --pipe-series,
-  --temperature-difference and --separator;
+  network; water's flows also in l/h and kg/h. Water networks take water's
+  reference properties (IAPWS-IF97, IAPWS 2008) unless --properties fit asks for
+  the single calculation's fits. A water network balances each outlet's valve:
+  its kv for its own loss (a valve_pa column or --valve-pa, a share of outlet_pa;
+  all of it without) and the throttling, its presetting on --valve-kv's
+  characteristic and its authority, listed as "Hydraulischer Abgleich"; and gives
+  the pump's head. With --network: --medium, --temperature, --material, --side2,
+  --pipe-series, --temperature-difference and --separator;
   options given here override those of the file. A network with any error gives
   no figures and lists every error.
 
@@ -198,7 +201,7 @@ bool IsSharedWithNetwork(const CLI::Option* option)
 struct NetworkOptionsOnLine
 {
     std::string network, shape, flowDirection, maxVelocity, maxGradient, equipmentPa, reserve, svg, minSize, valvePa,
-        valveKv;
+        valveKv, properties;
     bool twoPipe = false;
     std::vector<CLI::Option*> options; // every one but --network
     CLI::Option* networkOption = nullptr;
@@ -234,6 +237,9 @@ struct NetworkOptionsOnLine
                               ->type_name("STEP:KV,..."));
         options.push_back(app.add_flag("--csv", commandLine.csv, "a network as CSV: its input with the figures added"));
         options.push_back(app.add_option("--svg", svg, "write the network's schematic as SVG to FILE")->type_name("FILE"));
+        options.push_back(app.add_option("--properties", properties,
+                                         "water's properties: reference (IAPWS) or fit (default reference)")
+                              ->type_name("reference|fit"));
     }
 
     // The texts of the options given, shared ones from the calculation's.
@@ -259,6 +265,7 @@ struct NetworkOptionsOnLine
         result.minSize = given("--min-size", minSize);
         result.valvePa = given("--valve-pa", valvePa);
         result.valveKv = given("--valve-kv", valveKv);
+        result.properties = given("--properties", properties);
         if (twoPipe)
             result.twoPipe = "1";
         return result;

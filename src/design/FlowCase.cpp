@@ -1,5 +1,7 @@
 #include "design/FlowCase.h"
 
+#include "physics/PressureGradient.h"
+
 namespace
 {
 constexpr double kSquareMetresPerSquareMillimetre = 0.000001;
@@ -10,4 +12,11 @@ double VelocityThrough(double dFlowLs, double dAreaSquareMillimetres)
 {
     const double dArea = dAreaSquareMillimetres * kSquareMetresPerSquareMillimetre;
     return dArea > 0.0 ? dFlowLs * kCubicMetresPerLitre / dArea : 0.0;
+}
+
+double GradientThrough(const FlowCase& flow, int nShape, double dVelocity, double dSide1, double dSide2)
+{
+    if (flow.fluid)
+        return PressureGradientOf(nShape, *flow.fluid, dVelocity, dSide1, dSide2, flow.dRoughness);
+    return PressureGradient(nShape, flow.nMedium, dVelocity, dSide1, dSide2, flow.dRoughness, flow.dTemperature);
 }

@@ -4,13 +4,10 @@ namespace
 {
 constexpr double kSquareMetresPerSquareMillimetre = 0.000001;
 constexpr double kHalf = 0.5;
-} // namespace
 
-std::optional<GradientFigures> GradientFiguresOf(int nShape, int nMedium, double dVelocity, double dSide1,
-                                                 double dSide2, double dRoughness, double dTemperature)
+std::optional<GradientFigures> FiguresOf(const std::optional<GradientTerms>& terms, double dVelocity,
+                                         double dRoughness)
 {
-    const std::optional<GradientTerms> terms =
-        PressureGradientTerms(nShape, nMedium, dVelocity, dSide1, dSide2, dRoughness, dTemperature);
     if (!terms)
         return std::nullopt;
 
@@ -25,6 +22,23 @@ std::optional<GradientFigures> GradientFiguresOf(int nShape, int nMedium, double
     figures.dRoughness = dRoughness;
     figures.dGradient = terms->dGradient;
     return figures;
+}
+} // namespace
+
+std::optional<GradientFigures> GradientFiguresOf(int nShape, int nMedium, double dVelocity, double dSide1,
+                                                 double dSide2, double dRoughness, double dTemperature)
+{
+    return FiguresOf(PressureGradientTerms(nShape, nMedium, dVelocity, dSide1, dSide2, dRoughness, dTemperature),
+                     dVelocity, dRoughness);
+}
+
+std::optional<GradientFigures> GradientFiguresOf(int nShape, const FlowCase& flow, double dVelocity, double dSide1,
+                                                 double dSide2)
+{
+    if (!flow.fluid)
+        return GradientFiguresOf(nShape, flow.nMedium, dVelocity, dSide1, dSide2, flow.dRoughness, flow.dTemperature);
+    return FiguresOf(PressureGradientTermsOf(nShape, *flow.fluid, dVelocity, dSide1, dSide2, flow.dRoughness),
+                     dVelocity, flow.dRoughness);
 }
 
 std::string_view RegimeName(FrictionRegime regime)

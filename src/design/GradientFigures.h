@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design/FlowCase.h"
 #include "physics/GradientTerms.h"
 
 #include <optional>
@@ -23,6 +24,10 @@ struct GradientFigures
 // from the same computation; none where it computes nothing.
 std::optional<GradientFigures> GradientFiguresOf(int nShape, int nMedium, double dVelocity, double dSide1,
                                                  double dSide2, double dRoughness, double dTemperature);
+
+// The same figures for a case's flow through one cross-section: with the case's fluid where it has one.
+std::optional<GradientFigures> GradientFiguresOf(int nShape, const FlowCase& flow, double dVelocity, double dSide1,
+                                                 double dSide2);
 
 // "laminar", "blasius" or "colebrook".
 std::string_view RegimeName(FrictionRegime regime);

@@ -2,6 +2,7 @@
 
 #include "physics/PressureGradient.h"
 #include "physics/PressureGradientDetail.h"
+#include "physics/ReferenceWater.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,12 +34,21 @@ double SpecificHeatOfWater(double dTemperature)
 
 std::optional<HeatFlow> FlowForHeatOutput(double dOutputKw, double dTemperatureDifference, double dTemperature)
 {
+    return FlowForHeatOutput(dOutputKw, dTemperatureDifference, dTemperature, PropertyModel::Fit);
+}
+
+std::optional<HeatFlow> FlowForHeatOutput(double dOutputKw, double dTemperatureDifference, double dTemperature,
+                                          PropertyModel model)
+{
     if (!std::isfinite(dOutputKw) || dOutputKw < 0.0 || !std::isfinite(dTemperatureDifference) ||
         dTemperatureDifference <= 0.0)
         return std::nullopt;
 
-    const double dDensity = physics::detail::MediumDensity(MediumWater, dTemperature);
-    const double dSpecificHeat = SpecificHeatOfWater(dTemperature);
+    const bool bReference = model == PropertyModel::Reference;
+    const WaterProperties reference = bReference ? ReferenceWaterAt(dTemperature) : WaterProperties{};
+    const double dDensity =
+        bReference ? reference.dDensity : physics::detail::MediumDensity(MediumWater, dTemperature);
+    const double dSpecificHeat = bReference ? reference.dHeatCapacity : SpecificHeatOfWater(dTemperature);
     // kW over kJ/(kg·K) · K gives kg/s; over kg/m³, m³/s.
     const double dCubicMetresPerSecond = dOutputKw / (dSpecificHeat * dTemperatureDifference) / dDensity;
     return HeatFlow{dCubicMetresPerSecond * kSecondsPerHour, dCubicMetresPerSecond * kLitresPerCubicMetre, dDensity,

@@ -41,15 +41,13 @@ double PipeVelocityOf(const FlowCase& flow, const StandardSize& size)
 SizeFlow DuctFlowOf(const FlowCase& flow, const StandardSize& side1, const StandardSize& side2)
 {
     const double dVelocity = DuctVelocityOf(flow, side1, side2);
-    return {dVelocity, PressureGradient(ShapeRect, flow.nMedium, dVelocity, side1.dSize, side2.dSize, flow.dRoughness,
-                                        flow.dTemperature)};
+    return {dVelocity, GradientThrough(flow, ShapeRect, dVelocity, side1.dSize, side2.dSize)};
 }
 
 SizeFlow PipeFlowOf(const FlowCase& flow, const StandardSize& size)
 {
     const double dVelocity = PipeVelocityOf(flow, size);
-    return {dVelocity,
-            PressureGradient(ShapeRound, flow.nMedium, dVelocity, size.dSize, 0.0, flow.dRoughness, flow.dTemperature)};
+    return {dVelocity, GradientThrough(flow, ShapeRound, dVelocity, size.dSize, 0.0)};
 }
 
 double SizeAsShown(double dSize)

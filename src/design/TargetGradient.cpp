@@ -19,14 +19,12 @@ constexpr double kJumpTolerance = 0.001;
 
 double PipeGradient(const FlowCase& flow, double dDiameter)
 {
-    return PressureGradient(ShapeRound, flow.nMedium, VelocityThrough(flow.dFlowLs, CircleArea(dDiameter)),
-                            dDiameter, 0.0, flow.dRoughness, flow.dTemperature);
+    return GradientThrough(flow, ShapeRound, VelocityThrough(flow.dFlowLs, CircleArea(dDiameter)), dDiameter, 0.0);
 }
 
 double DuctGradient(const FlowCase& flow, double dSide1, double dSide2)
 {
-    return PressureGradient(ShapeRect, flow.nMedium, VelocityThrough(flow.dFlowLs, dSide1 * dSide2), dSide1,
-                            dSide2, flow.dRoughness, flow.dTemperature);
+    return GradientThrough(flow, ShapeRect, VelocityThrough(flow.dFlowLs, dSide1 * dSide2), dSide1, dSide2);
 }
 
 TargetSize Missed(TargetMiss miss)

@@ -14,6 +14,7 @@
 #include "network/NetworkReaders.h"
 #include "network/NetworkSvg.h"
 #include "network/NetworkTexts.h"
+#include "network/WaterFlows.h"
 #include "formats/PastedCells.h"
 #include "formats/Separator.h"
 #include "physics/WallMaterials.h"
@@ -49,7 +50,7 @@ constexpr std::string_view kSectionAttribute = "data-section";
 constexpr std::string_view kIdColumn = "id";
 // The summary's lines, keyed as the summary's texts.
 constexpr std::array<std::string_view, kNetworkSummaryLines> kSummaryKeys = {
-    "critical_path", "critical_pa", "pressure_pa", "flow_m3h", "sections", "length_m",
+    "critical_path", "critical_pa", "pressure_pa", "flow_m3h", "sections", "length_m", "properties",
 };
 
 constexpr std::pair<int, std::optional<std::string> NetworkOptionTexts::*> kOptionEdits[] = {
@@ -82,12 +83,13 @@ std::string Lines(const std::vector<NetworkError>& errors)
 }
 } // namespace
 
-const std::array<EventEntry, 27> CNetworkDlg::kEventEntries = {
+const std::array<EventEntry, 28> CNetworkDlg::kEventEntries = {
     OnEvent(IDC_NETWORK_MEDIUM, CBN_SELCHANGE, &CNetworkDlg::OnOptionChanged),
     OnEvent(IDC_NETWORK_MATERIAL, CBN_SELCHANGE, &CNetworkDlg::OnOptionChanged),
     OnEvent(IDC_NETWORK_SHAPE, CBN_SELCHANGE, &CNetworkDlg::OnOptionChanged),
     OnEvent(IDC_NETWORK_PIPE_SERIES, CBN_SELCHANGE, &CNetworkDlg::OnOptionChanged),
     OnEvent(IDC_NETWORK_FLOW_DIRECTION, CBN_SELCHANGE, &CNetworkDlg::OnOptionChanged),
+    OnEvent(IDC_NETWORK_PROPERTIES, CBN_SELCHANGE, &CNetworkDlg::OnOptionChanged),
     OnEvent(IDC_NETWORK_TEMPERATURE, EN_CHANGE, &CNetworkDlg::OnOptionChanged),
     OnEvent(IDC_NETWORK_SIDE2, EN_CHANGE, &CNetworkDlg::OnOptionChanged),
     OnEvent(IDC_NETWORK_MAX_VELOCITY, EN_CHANGE, &CNetworkDlg::OnOptionChanged),
@@ -125,6 +127,7 @@ void CNetworkDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_NETWORK_SHAPE, m_comboShape);
     DDX_Control(pDX, IDC_NETWORK_PIPE_SERIES, m_comboPipeSeries);
     DDX_Control(pDX, IDC_NETWORK_FLOW_DIRECTION, m_comboFlowDirection);
+    DDX_Control(pDX, IDC_NETWORK_PROPERTIES, m_comboProperties);
     DDX_Control(pDX, IDC_NETWORK_TWO_PIPE, m_chkTwoPipe);
     DDX_Control(pDX, IDC_NETWORK_TABLE, m_tableSections);
     DDX_Control(pDX, IDC_NETWORK_BALANCING, m_tableBalancing);
@@ -144,6 +147,8 @@ BOOL CNetworkDlg::OnInitDialog()
         m_comboPipeSeries.AddString(std::string(series));
     for (const std::string_view flow : kNetworkFlowDirectionTexts)
         m_comboFlowDirection.AddString(std::string(flow));
+    for (const std::string_view properties : kNetworkPropertiesTexts)
+        m_comboProperties.AddString(std::string(properties));
     m_tableSections.SetKeyCommands(kTableKeys);
     ShowOptions({}, true);
     ShowTable();
@@ -258,6 +263,8 @@ NetworkOptions CNetworkDlg::ListOptions()
     options.pipeSeries = kPipeSeriesChoices[nSeries >= 0 && std::size_t(nSeries) < kPipeSeriesChoices.size() ? std::size_t(nSeries) : 0];
     options.flowDirection = m_comboFlowDirection.GetCurSel() == int(AirFlow::Exhaust) ? AirFlow::Exhaust : AirFlow::Supply;
     options.bTwoPipe = m_chkTwoPipe.GetCheck() == BST_CHECKED;
+    options.properties = m_comboProperties.GetCurSel() == int(PropertyModel::Fit) ? PropertyModel::Fit
+                                                                                 : PropertyModel::Reference;
     return options;
 }
 
@@ -292,6 +299,7 @@ void CNetworkDlg::ShowOptions(const NetworkOptionTexts& texts, bool bAll)
     m_comboPipeSeries.SetCurSel(int(PipeSeriesIndex(options.pipeSeries)));
     m_comboFlowDirection.SetCurSel(int(options.flowDirection));
     m_chkTwoPipe.SetCheck(options.bTwoPipe ? BST_CHECKED : BST_UNCHECKED);
+    m_comboProperties.SetCurSel(int(options.properties));
     for (const auto& [nId, member] : kOptionEdits)
         ShowOptionText(nId, texts.*member);
     if (GetDlgItem(IDC_NETWORK_TEMPERATURE)->GetWindowText().empty())
@@ -312,9 +320,11 @@ void CNetworkDlg::ShowTable()
         captions.push_back(InputCaption(column));
     for (const SheetColumn& column : kNetworkResultColumns)
         captions.emplace_back(column.caption);
+    if (m_bWaterFlowColumn)
+        captions.emplace_back(kNetworkWaterFlowCaption);
     m_tableSections.SetColumns(captions);
     m_tableSections.SetRowCount(int(m_network.RowCount()));
-    for (std::size_t i = 0; i < kNetworkResultColumns.size(); ++i)
+    for (std::size_t i = 0; i < ResultCount(); ++i)
         m_tableSections.SetColumnReadOnly(ResultColumn(i));
     for (std::size_t nRow = 0; nRow < m_network.RowCount(); ++nRow)
         for (std::size_t nColumn = 0; nColumn < m_network.Columns().size(); ++nColumn)
@@ -329,6 +339,11 @@ void CNetworkDlg::Recalculate()
     m_network = std::move(calculation.table);
     m_options = calculation.options;
     m_result = std::move(calculation.result);
+    if (const bool bWater = m_options.nMedium == MediumWater; bWater != m_bWaterFlowColumn)
+    {
+        m_bWaterFlowColumn = bWater;
+        ShowTable();
+    }
     ShowResults();
     ShowSummary();
     ShowBalancing();
@@ -341,6 +356,7 @@ void CNetworkDlg::Recalculate()
     m_comboPipeSeries.EnableWindow(bWater);
     m_comboShape.EnableWindow(!bWater);
     m_comboFlowDirection.EnableWindow(!bWater);
+    m_comboProperties.EnableWindow(bWater);
     GetDlgItem(IDC_NETWORK_SIDE2)->EnableWindow(!bWater);
     GetDlgItem(IDC_NETWORK_VALVE_PA)->EnableWindow(bWater);
     GetDlgItem(IDC_NETWORK_VALVE_KV)->EnableWindow(bWater);
@@ -365,6 +381,12 @@ void CNetworkDlg::ShowResults()
             m_tableSections.SetItemText(nTableRow, ResultColumn(i), texts[std::string(kNetworkResultColumns[i].name)]);
             m_tableSections.SetItemToolTip(nTableRow, ResultColumn(i), warning);
         }
+        if (m_bWaterFlowColumn)
+        {
+            const int nFlowColumn = ResultColumn(kNetworkResultColumns.size());
+            m_tableSections.SetItemText(nTableRow, nFlowColumn, texts[std::string(kWaterFlowTextKey)]);
+            m_tableSections.SetItemToolTip(nTableRow, nFlowColumn, warning);
+        }
         m_tableSections.SetRowEmphasis(nTableRow, bFigures && m_result.sections[nRow].bCritical ? TRUE : FALSE);
     }
     for (const NetworkError& error : m_result.errors)
@@ -384,7 +406,9 @@ void CNetworkDlg::ShowSummary()
         const std::string_view key = kSummaryKeys[std::size_t(nLine)];
         const auto found = std::find_if(texts.begin(), texts.end(), [&](const auto& text) { return text.first == key; });
         const std::string value = bFigures && found != texts.end() ? found->second : std::string(kNetworkPlaceholder);
-        SetText(IDC_NETWORK_SUMMARY + nLine, SummaryCaption(key, m_options) + ": " + value);
+        // Air keeps its fits: its window has no line on water's properties.
+        const bool bShown = key != kSummaryKeys.back() || m_options.nMedium == MediumWater;
+        SetText(IDC_NETWORK_SUMMARY + nLine, bShown ? SummaryCaption(key, m_options) + ": " + value : std::string());
     }
     const auto pump = std::find_if(texts.begin(), texts.end(), [](const auto& text) { return text.first == kPumpDutyKey; });
     std::string pumpLine;
@@ -430,6 +454,11 @@ void CNetworkDlg::SetText(int nId, const std::string& text)
 bool CNetworkDlg::HasFigures() const
 {
     return m_result.errors.empty() && !m_result.sections.empty();
+}
+
+std::size_t CNetworkDlg::ResultCount() const
+{
+    return kNetworkResultColumns.size() + (m_bWaterFlowColumn ? 1 : 0);
 }
 
 int CNetworkDlg::ResultColumn(std::size_t nResult) const

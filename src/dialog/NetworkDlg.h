@@ -43,7 +43,7 @@ protected:
     void OnContextMenu(CWnd* pWnd, CPoint point) override;
 
 private:
-    static const std::array<EventEntry, 27> kEventEntries;
+    static const std::array<EventEntry, 28> kEventEntries;
 
     // The lists' options, and the edits' texts as a command line gives them.
     NetworkOptions ListOptions();
@@ -58,6 +58,7 @@ private:
     void ShowErrors();
     void SetText(int nId, const std::string& text);
     bool HasFigures() const;
+    std::size_t ResultCount() const;
     int ResultColumn(std::size_t nResult) const;
     std::optional<std::size_t> SelectedRows(std::size_t& nCount) const;
 
@@ -82,12 +83,15 @@ private:
     bool m_bModified = false;
     // Options the program fills are no changes of the user's.
     bool m_bShowing = false;
+    // A water network's table ends in a column of its flows in l/h and kg/h.
+    bool m_bWaterFlowColumn = false;
 
     CComboBox m_comboMedium;
     CComboBox m_comboMaterial;
     CComboBox m_comboShape;
     CComboBox m_comboPipeSeries;
     CComboBox m_comboFlowDirection;
+    CComboBox m_comboProperties;
     CButton m_chkTwoPipe;
     CTableCtrl m_tableSections;
     CTableCtrl m_tableBalancing;

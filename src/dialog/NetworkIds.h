@@ -32,9 +32,10 @@ inline constexpr int IDC_NETWORK_PUMP_DUTY = 2424;
 // The table "Hydraulischer Abgleich" of a water network's valves.
 inline constexpr int IDC_NETWORK_BALANCING = 2425;
 inline constexpr int IDC_NETWORK_MIN_SIZE = 2426;
+inline constexpr int IDC_NETWORK_PROPERTIES = 2427;
 // The summary's lines, "caption: value", from this base plus the line.
 inline constexpr int IDC_NETWORK_SUMMARY = 2430;
-inline constexpr int kNetworkSummaryLines = 6;
+inline constexpr int kNetworkSummaryLines = 7;
 
 // Commands of the sizing dialog's shortcut and right-click menu, and of the table's keys and menu.
 inline constexpr int ID_NETWORK_SHOW = 32773;

@@ -3,6 +3,7 @@
 #include "network/BalancingTexts.h"
 #include "network/NetworkTexts.h"
 #include "network/ParallelRows.h"
+#include "network/WaterFlows.h"
 #include "formats/CsvWriter.h"
 
 #include <algorithm>
@@ -24,15 +25,29 @@ struct CsvJob
     RowRange rows;
     SectionTextRow texts;
     std::string fittingsZeta;
+    std::array<std::string, kWaterFlowKeys.size()> waterFlows;
     ValveTextRow valves;
     std::string text;
 };
 
+// Fields after those already in the record.
+template <typename Texts>
+void AppendFields(std::string& out, const Texts& texts, char separator)
+{
+    for (const auto& text : texts)
+    {
+        out += separator;
+        AppendCsvField(out, text, separator);
+    }
+}
+
 // The input's cells of a row, or its column names for the header, then the figures' texts with the
-// fittings' Σζ, where there is one, after their loss, and a water network's valves last.
-template <typename InputTexts, typename ValveTexts>
+// fittings' Σζ, where there is one, after their loss, and a water network's flows in l/h and kg/h and
+// its valves last.
+template <typename InputTexts, typename WaterTexts, typename ValveTexts>
 void AppendRecord(std::string& out, std::size_t inputCount, const InputTexts& input, const SectionTextRow& figures,
-                  std::optional<std::string_view> fittingsZeta, const ValveTexts* valves, char separator)
+                  std::optional<std::string_view> fittingsZeta, const WaterTexts* water, const ValveTexts* valves,
+                  char separator)
 {
     for (std::size_t i = 0; i < inputCount; ++i)
     {
@@ -50,12 +65,10 @@ void AppendRecord(std::string& out, std::size_t inputCount, const InputTexts& in
             AppendCsvField(out, *fittingsZeta, separator);
         }
     }
+    if (water)
+        AppendFields(out, *water, separator);
     if (valves)
-        for (const auto& text : *valves)
-        {
-            out += separator;
-            AppendCsvField(out, text, separator);
-        }
+        AppendFields(out, *valves, separator);
     out += '\n';
 }
 } // namespace
@@ -76,7 +89,7 @@ void WriteNetworkCsv(std::ostream& out, const NetworkTable& table, const Network
     const bool bValves = result.valves.has_value();
     AppendRecord(header, width, [&](std::size_t column) { return std::string_view(table.Columns()[column]); }, texts,
                  bFittings ? std::optional(kNetworkFittingsZetaColumn) : std::nullopt,
-                 bValves ? &kValveOutputColumns : nullptr, separator);
+                 result.water ? &kWaterFlowColumns : nullptr, bValves ? &kValveOutputColumns : nullptr, separator);
     out << header;
     ForRowsInOrder<CsvJob>(
         result.sections.size(), kRowsPerJob, workers,
@@ -87,11 +100,13 @@ void WriteNetworkCsv(std::ostream& out, const NetworkTable& table, const Network
                 FillSectionTexts(result, row, job.texts);
                 if (bFittings)
                     job.fittingsZeta = FittingsZetaText(result, row);
+                if (result.water)
+                    job.waterFlows = WaterFlowTexts(*result.water, result.sections[row]);
                 if (bValves)
                     FillValveTexts(result, row, job.valves);
                 AppendRecord(job.text, width, [&](std::size_t column) { return table.Cell(row, column); }, job.texts,
                              bFittings ? std::optional<std::string_view>(job.fittingsZeta) : std::nullopt,
-                             bValves ? &job.valves : nullptr, separator);
+                             result.water ? &job.waterFlows : nullptr, bValves ? &job.valves : nullptr, separator);
             }
         },
         [&](CsvJob& job) { out << job.text; });

@@ -1,11 +1,11 @@
 #include "network/NetworkFittings.h"
 
+#include "network/NetworkFluid.h"
 #include "network/NetworkInput.h"
 #include "network/NetworkSizing.h"
 #include "network/NetworkTree.h"
 #include "design/GradientFigures.h"
 #include "fittings/FittingsZeta.h"
-#include "physics/WallMaterials.h"
 
 #include <array>
 
@@ -88,11 +88,10 @@ FittingContext ContextOf(std::size_t row, const NetworkTree& tree, const Largest
 }
 
 // The gradient's own figures of a sized section: its friction factor and velocity pressure.
-std::optional<GradientFigures> GradientOf(const SectionFigures& figures, const NetworkOptions& options)
+std::optional<GradientFigures> GradientOf(const SectionFigures& figures, const FlowCase& flow)
 {
-    return GradientFiguresOf(figures.side2 ? ShapeRect : ShapeRound, options.nMedium, figures.dVelocity,
-                             figures.size->dSize, figures.side2 ? figures.side2->dSize : 0.0,
-                             WallRoughness(options.nMaterial), options.dTemperature);
+    return GradientFiguresOf(figures.side2 ? ShapeRect : ShapeRound, flow, figures.dVelocity,
+                             figures.size->dSize, figures.side2 ? figures.side2->dSize : 0.0);
 }
 
 // Each item's ζ over the passes into items, their sum into dSum; false after an error at the row.
@@ -127,6 +126,7 @@ void AddFittings(const NetworkTree& tree, const NetworkOptions& options, Network
     fittings.zeta.assign(figures.size(), 0.0);
     const LargestChildren children = LargestChildrenOf(tree, figures);
     const Passes passes = PassesOf(options);
+    const FlowCase flow = NetworkFlowCase(options);
     for (std::size_t row = 0; row < figures.size(); ++row)
     {
         const std::span<ListedFitting> items = fittings.Of(row);
@@ -134,7 +134,7 @@ void AddFittings(const NetworkTree& tree, const NetworkOptions& options, Network
             continue;
         SectionFigures& f = figures[row];
         // Sizing found these figures for the same arguments.
-        const GradientFigures gradient = GradientOf(f, options).value();
+        const GradientFigures gradient = GradientOf(f, flow).value();
         FittingContext context = ContextOf(row, tree, children, figures, gradient.dFrictionFactor.value_or(0.0));
         double dZeta = 0.0;
         if (!ComputeItems(items, context, passes, row, errors, dZeta))

@@ -1,5 +1,6 @@
 #include "network/NetworkInput.h"
 
+#include "network/NetworkFluid.h"
 #include "network/NetworkRanges.h"
 #include "network/SizeTexts.h"
 #include "design/HeatOutput.h"
@@ -24,7 +25,7 @@ constexpr std::string_view kWarningColumn = "warning";
 struct ColumnSet
 {
     std::optional<std::size_t> id, parent, length, flowM3h, flowLs, heatOutput, zeta, outletPa, size, side2,
-        maxVelocity, maxGradient, fittings, minSize, shape, series, valvePa;
+        maxVelocity, maxGradient, fittings, minSize, shape, series, valvePa, flowLh, massFlowKgh;
 };
 
 struct ColumnSlot
@@ -33,7 +34,7 @@ struct ColumnSlot
     std::optional<std::size_t> ColumnSet::*slot;
 };
 
-constexpr std::array<ColumnSlot, 17> kColumnSlots = {{
+constexpr std::array<ColumnSlot, 19> kColumnSlots = {{
     {kColumnId, &ColumnSet::id},
     {kColumnParent, &ColumnSet::parent},
     {kColumnLength, &ColumnSet::length},
@@ -51,7 +52,12 @@ constexpr std::array<ColumnSlot, 17> kColumnSlots = {{
     {kColumnShape, &ColumnSet::shape},
     {kColumnSeries, &ColumnSet::series},
     {kColumnValvePa, &ColumnSet::valvePa},
+    {kColumnFlowLh, &ColumnSet::flowLh},
+    {kColumnMassFlowKgh, &ColumnSet::massFlowKgh},
 }};
+
+constexpr double kSecondsPerHour = 3600.0;
+constexpr double kLitresPerCubicMetre = 1000.0;
 
 bool IsReserved(std::string_view name)
 {
@@ -91,7 +97,7 @@ public:
     RowReader(const NetworkTable& table, const ColumnSet& columns, const NetworkOptions& options,
               const StandardSize* optionSide2, NetworkErrors& errors)
         : m_table(table), m_columns(columns), m_options(options), m_optionSide2(optionSide2), m_errors(errors),
-          m_networkSeries(SectionSeries(options))
+          m_networkSeries(SectionSeries(options)), m_dDensity(NetworkDensity(options))
     {
     }
 
@@ -151,23 +157,53 @@ private:
         const bool m3h = !IsBlank(Cell(m_columns.flowM3h));
         const bool ls = !IsBlank(Cell(m_columns.flowLs));
         const bool heat = !IsBlank(Cell(m_columns.heatOutput));
-        if (!m3h && !ls && !heat)
+        const bool lh = !IsBlank(Cell(m_columns.flowLh));
+        const bool kgh = !IsBlank(Cell(m_columns.massFlowKgh));
+        if (!m3h && !ls && !heat && !lh && !kgh)
             return;
         // A flow that is given but wrong has its own error; the row still counts as an outlet.
         section.bOutlet = true;
-        if (m3h + ls + heat > 1)
+        if (m3h + ls + heat + lh + kgh > 1)
         {
-            Fail(heat ? kColumnHeatOutput : kColumnFlowLs,
-                 "one outlet flow per row: give flow_m3h, flow_ls or heat_output, not two of them");
+            FailTwoFlows(heat ? kColumnHeatOutput : kgh ? kColumnMassFlowKgh : lh ? kColumnFlowLh : kColumnFlowLs);
             return;
         }
         const std::optional<double> flow = m3h  ? Number(m_columns.flowM3h, NetworkNumber::FlowM3h)
                                            : ls ? Number(m_columns.flowLs, NetworkNumber::FlowLs)
-                                                : HeatFlowLs();
+                                           : lh ? HourlyFlowLs(m_columns.flowLh, NetworkNumber::FlowLh, kColumnFlowLh)
+                                           : kgh ? HourlyFlowLs(m_columns.massFlowKgh, NetworkNumber::MassFlowKgh,
+                                                                kColumnMassFlowKgh)
+                                                 : HeatFlowLs();
         if (!flow)
             return;
         (m3h ? section.dOutletM3h : section.dOutletLs) = *flow;
         section.bOutlet = *flow > 0.0;
+    }
+
+    // Air's message names the columns air reads.
+    void FailTwoFlows(std::string_view column)
+    {
+        Fail(column, m_options.nMedium == MediumWater
+                         ? "one outlet flow per row: give flow_m3h, flow_ls, flow_lh, mass_flow_kgh or heat_output, "
+                           "not two of them"
+                         : "one outlet flow per row: give flow_m3h, flow_ls or heat_output, not two of them");
+    }
+
+    // A flow in l/h, or in kg/h at the network's density, in l/s.
+    std::optional<double> HourlyFlowLs(const std::optional<std::size_t>& column, NetworkNumber kind,
+                                       std::string_view name)
+    {
+        if (m_options.nMedium != MediumWater)
+        {
+            Fail(name, "flows in l/h and kg/h are for water networks");
+            return std::nullopt;
+        }
+        const std::optional<double> flow = Number(column, kind);
+        if (!flow)
+            return std::nullopt;
+        const double dLitresPerHour = kind == NetworkNumber::MassFlowKgh ? *flow / m_dDensity * kLitresPerCubicMetre
+                                                                         : *flow;
+        return dLitresPerHour / kSecondsPerHour;
     }
 
     std::optional<double> HeatFlowLs()
@@ -185,8 +221,8 @@ private:
             Fail(kColumnHeatOutput, "a heat output needs the network's temperature_difference");
             return std::nullopt;
         }
-        const std::optional<HeatFlow> flow =
-            FlowForHeatOutput(*output, *m_options.temperatureDifference, m_options.dTemperature);
+        const std::optional<HeatFlow> flow = FlowForHeatOutput(*output, *m_options.temperatureDifference,
+                                                               m_options.dTemperature, m_options.properties);
         return flow ? std::optional<double>(flow->dFlowLs) : std::nullopt;
     }
 
@@ -348,6 +384,7 @@ private:
     NetworkErrors& m_errors;
     SeriesId m_networkSeries;
     std::array<std::optional<const StandardSize*>, kSeriesCount> m_optionLeast;
+    double m_dDensity; // kg/m³, for mass flows
     std::size_t m_row = 0;
 };
 

@@ -28,6 +28,8 @@ inline constexpr std::string_view kColumnMinSize = "min_size";
 inline constexpr std::string_view kColumnShape = "shape";   // an air section's own: rect or round
 inline constexpr std::string_view kColumnSeries = "series"; // a water section's own: steel, copper or round
 inline constexpr std::string_view kColumnValvePa = "valve_pa";
+inline constexpr std::string_view kColumnFlowLh = "flow_lh";
+inline constexpr std::string_view kColumnMassFlowKgh = "mass_flow_kgh";
 
 // One section's cells, read and checked one by one. The views point into the table. Kept small:
 // a network holds one per section.

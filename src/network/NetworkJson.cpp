@@ -1,6 +1,8 @@
 #include "network/NetworkJson.h"
 
+#include "network/NetworkFluid.h"
 #include "network/NetworkInput.h"
+#include "network/WaterFlows.h"
 #include "network/OutputBlocks.h"
 #include "formats/JsonNumber.h"
 #include "formats/JsonString.h"
@@ -83,6 +85,16 @@ void AppendValveOptions(JsonObject& json, const NetworkOptions& options)
     AppendValveCharacteristic(json.Key(kOptionValveKv), options.valveKv);
 }
 
+// Water's property model as an option, then the properties it gives, which a file read back ignores.
+void AppendProperties(JsonObject& json, const NetworkOptions& options)
+{
+    const FluidProperties fluid = NetworkFluid(options);
+    json.String(kOptionProperties, PropertyModelName(options.properties));
+    json.Number("density", fluid.dDensity);
+    json.Number("kinematic_viscosity", fluid.dKinematicViscosity);
+    json.Number("heat_capacity", NetworkHeatCapacity(options));
+}
+
 // The options; the flow's direction only where it counts, for the fittings of an air network, and
 // the min size only where one is given.
 void AppendOptions(std::string& out, const NetworkOptions& options, bool bFittings)
@@ -107,6 +119,7 @@ void AppendOptions(std::string& out, const NetworkOptions& options, bool bFittin
         json.Bool(kOptionTwoPipe, options.bTwoPipe);
         json.Number(kOptionTemperatureDifference, options.temperatureDifference);
         AppendValveOptions(json, options);
+        AppendProperties(json, options);
     }
     if (options.minSize)
         json.String(kOptionMinSize, options.minSize->text);
@@ -180,6 +193,12 @@ void AppendSection(std::string& out, const NetworkTable& table, const NetworkRes
             warning += (warning.empty() ? "" : "; ") + each.text;
         json.String("warning", warning);
     }
+    if (result.water)
+    {
+        const HourlyFlow flow = HourlyFlowOf(f.dFlowLs, result.water->fluid.dDensity);
+        json.Number(kWaterFlowKeys[0], flow.dLitres);
+        json.Number(kWaterFlowKeys[1], flow.dKilograms);
+    }
     if (result.valves)
     {
         const OutletValve& valve = result.valves->outlets[row];
@@ -190,8 +209,9 @@ void AppendSection(std::string& out, const NetworkTable& table, const NetworkRes
     json.Close();
 }
 
-void AppendSummary(std::string& out, const NetworkSummary& summary, const NetworkOptions& options)
+void AppendSummary(std::string& out, const NetworkResult& result)
 {
+    const NetworkSummary& summary = result.summary;
     JsonObject json(out);
     std::string& path = json.Key("critical_path");
     path += '[';
@@ -209,8 +229,11 @@ void AppendSummary(std::string& out, const NetworkSummary& summary, const Networ
     json.Number("flow_ls", summary.dFlowLs);
     json.Count("sections", summary.nSections);
     json.Number("length_m", summary.dLengthM);
-    if (options.nMedium == MediumWater)
+    if (result.water)
     {
+        const HourlyFlow flow = HourlyFlowOf(summary.dFlowLs, result.water->fluid.dDensity);
+        json.Number(kWaterFlowKeys[0], flow.dLitres);
+        json.Number(kWaterFlowKeys[1], flow.dKilograms);
         json.Number("pump_flow_m3h", summary.dFlowM3h);
         json.Number("pump_head_m", summary.dPumpHeadM);
     }
@@ -237,7 +260,7 @@ void WriteNetworkJson(std::ostream& out, const NetworkTable& table, const Networ
         }
     }
     text += "],\"summary\":";
-    AppendSummary(text, result.summary, options);
+    AppendSummary(text, result);
     text += "}\n";
     out << text;
 }

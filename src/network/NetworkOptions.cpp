@@ -13,6 +13,9 @@ namespace
 constexpr std::string_view kShapeRect = "rect";
 constexpr std::string_view kShapeRound = "round";
 
+constexpr std::string_view kPropertiesReference = "reference";
+constexpr std::string_view kPropertiesFit = "fit";
+
 constexpr std::string_view kFlowSupply = "supply";
 constexpr std::string_view kFlowExhaust = "exhaust";
 
@@ -54,7 +57,7 @@ private:
     std::vector<NetworkError>& m_errors;
 };
 
-constexpr std::array<NetworkOptionSlot, 16> kOptionSlots = {{
+constexpr std::array<NetworkOptionSlot, 17> kOptionSlots = {{
     {kOptionMedium, &NetworkOptionTexts::medium},
     {kOptionTemperature, &NetworkOptionTexts::temperature},
     {kOptionMaterial, &NetworkOptionTexts::material},
@@ -71,6 +74,7 @@ constexpr std::array<NetworkOptionSlot, 16> kOptionSlots = {{
     {kOptionMinSize, &NetworkOptionTexts::minSize},
     {kOptionValvePa, &NetworkOptionTexts::valvePa},
     {kOptionValveKv, &NetworkOptionTexts::valveKv},
+    {kOptionProperties, &NetworkOptionTexts::properties},
 }};
 
 void ReadFlowDirection(NetworkOptions& options, const std::string& text, OptionReader& reader)
@@ -129,6 +133,14 @@ void ReadKinds(NetworkOptions& options, const NetworkOptionTexts& texts, OptionR
         else
             reader.Fail(kOptionTwoPipe,
                         QuotedText(*texts.twoPipe) + " is not a switch value; " + std::string(kSwitchValuesHint));
+    }
+    if (texts.properties)
+    {
+        if (const std::optional<PropertyModel> model = PropertyModelByName(*texts.properties))
+            options.properties = *model;
+        else
+            reader.Fail(kOptionProperties,
+                        "unknown property model " + QuotedText(*texts.properties) + "; use reference or fit");
     }
 }
 
@@ -230,6 +242,21 @@ std::vector<NetworkError> ApplyOptionTexts(NetworkOptions& options, const Networ
 std::string_view FlowDirectionName(AirFlow flow)
 {
     return flow == AirFlow::Supply ? kFlowSupply : kFlowExhaust;
+}
+
+std::string_view PropertyModelName(PropertyModel model)
+{
+    return model == PropertyModel::Reference ? kPropertiesReference : kPropertiesFit;
+}
+
+std::optional<PropertyModel> PropertyModelByName(std::string_view name)
+{
+    const std::string_view trimmed = TrimBlanks(name);
+    if (EqualsIgnoringCase(trimmed, kPropertiesReference))
+        return PropertyModel::Reference;
+    if (EqualsIgnoringCase(trimmed, kPropertiesFit))
+        return PropertyModel::Fit;
+    return std::nullopt;
 }
 
 SeriesId SectionSeries(const NetworkOptions& options)

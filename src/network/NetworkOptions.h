@@ -4,6 +4,7 @@
 #include "network/SizeTexts.h"
 #include "network/ValveCharacteristic.h"
 #include "design/StandardSeries.h"
+#include "physics/FluidProperties.h"
 #include "physics/PressureGradient.h"
 
 #include <optional>
@@ -46,6 +47,7 @@ struct NetworkOptions
     std::optional<MinSize> minSize;    // no section sized below it but one with a min_size of its own
     std::optional<double> valvePa;     // Pa, the valves' share of outlet_pa; none: all of it
     ValveCharacteristic valveKv;       // water networks: the valves' presetting; empty: none
+    PropertyModel properties = PropertyModel::Reference; // water's; air keeps its fits
 };
 
 // The network's options as texts, as a command line or a JSON file's "network" object gives them;
@@ -68,6 +70,7 @@ struct NetworkOptionTexts
     std::optional<std::string> minSize;     // DN 15, 15x1, 100 or a number of mm
     std::optional<std::string> valvePa;
     std::optional<std::string> valveKv;     // "1:0.05,2:0.09,3:0.14"
+    std::optional<std::string> properties;  // reference, fit
 };
 
 // The names of the options as the "network" object and the JSON output write them.
@@ -87,6 +90,7 @@ inline constexpr std::string_view kOptionTemperatureDifference = "temperature_di
 inline constexpr std::string_view kOptionMinSize = "min_size";
 inline constexpr std::string_view kOptionValvePa = "valve_pa";
 inline constexpr std::string_view kOptionValveKv = "valve_kv";
+inline constexpr std::string_view kOptionProperties = "properties";
 
 // An option's name and where its text is held.
 struct NetworkOptionSlot
@@ -111,6 +115,12 @@ std::vector<NetworkError> ApplyOptionTexts(NetworkOptions& options, const Networ
 
 // "supply" or "exhaust", as the JSON output writes the flow direction.
 std::string_view FlowDirectionName(AirFlow flow);
+
+// "reference" or "fit", as the options and the JSON output write the property model.
+std::string_view PropertyModelName(PropertyModel model);
+
+// The model of a name, "reference" or "fit" in any case; none for another text.
+std::optional<PropertyModel> PropertyModelByName(std::string_view name);
 
 // The series that an unsized section is chosen from.
 SeriesId SectionSeries(const NetworkOptions& options);

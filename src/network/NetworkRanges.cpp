@@ -13,11 +13,13 @@
 namespace
 {
 // Flows of up to a million in either unit and losses of up to 100 000 Pa lie beyond any duct or
-// pipe network, yet keep every sum of a network of millions of sections finite. A velocity limit
+// pipe network, yet keep every sum of a network of millions of sections finite; so do a thousand
+// times as many litres or kilograms per hour. A velocity limit
 // starts at 0.01 m/s, the least one its two decimals show, and ends at 100 m/s, far above any
 // duct's; side 2 and a min size in millimetres run from 1 mm to 10 m. The reserve is a share of the
 // pressure, at most all of it again.
 constexpr double kMostFlow = 1000000.0;           // m³/h or l/s
+constexpr double kMostHourlyFlow = 1000000000.0;  // l/h or kg/h
 constexpr double kMostLoss = 100000.0;            // Pa
 constexpr double kLeastVelocityLimit = 0.01;      // m/s
 constexpr double kMostVelocityLimit = 100.0;      // m/s
@@ -50,6 +52,8 @@ const std::array<NetworkNumberRule, kNetworkNumberCount>& Rules()
         LikeDesignInput(kOptionTemperatureDifference, DesignInput::TemperatureDifference),
         {kColumnMinSize, "mm", kLeastSide, kMostSide},
         {kColumnValvePa, "Pa", 0.0, kMostLoss},
+        {kColumnFlowLh, "l/h", 0.0, kMostHourlyFlow},
+        {kColumnMassFlowKgh, "kg/h", 0.0, kMostHourlyFlow},
     }};
     return rules;
 }

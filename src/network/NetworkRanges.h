@@ -24,9 +24,11 @@ enum class NetworkNumber
     TemperatureDifference,
     MinSize,
     ValvePa,
+    FlowLh,
+    MassFlowKgh,
 };
 
-inline constexpr std::size_t kNetworkNumberCount = 15;
+inline constexpr std::size_t kNetworkNumberCount = 17;
 
 // A number's column or option name and the values that make sense for it, in the unit it is read in.
 struct NetworkNumberRule

@@ -33,7 +33,7 @@ std::string ZetaText(const NetworkResult& result, std::size_t row)
     return text;
 }
 
-// "Teilstrecke B: 1200 m³/h (333.33 l/s), (400×300) mm, v = 2.78 m/s, R = 0.27 Pa/m, R·L = 2.7 Pa,
+// "Teilstrecke B: 1200 m³/h (333.33 l/s), (400×300) mm, (water: "652 l/h (643 kg/h), DN 15, ...") v = 2.78 m/s, R = 0.27 Pa/m, R·L = 2.7 Pa,
 // Σζ = 1.2, Z = 5.6 Pa, Strecke 8.3 Pa, Weg 24.6 Pa, Drosselung 12.0 Pa"
 void AppendSection(std::string& out, std::string_view id, const NetworkResult& result, std::size_t row,
                    const SectionTextRow& t)
@@ -41,7 +41,7 @@ void AppendSection(std::string& out, std::string_view id, const NetworkResult& r
     const SectionFigures& figures = result.sections[row];
     out += "Teilstrecke ";
     out += WithoutControlBytes(id);
-    out += ": " + t[TextFlowM3h] + " m³/h (" + t[TextFlowLs] + " l/s), " + t[TextSize] + ", v = " + t[TextVelocity] +
+    out += ": " + SectionFlowText(result, row, t) + ", " + t[TextSize] + ", v = " + t[TextVelocity] +
            " m/s, R = " + t[TextGradient] + " Pa/m, R·L = " + t[TextFriction] + " Pa, Σζ = " +
            ZetaText(result, row) + ", Z = " + t[TextFittings] + " Pa, Strecke " + t[TextSection] + " Pa, Weg " +
            t[TextPath] + " Pa";

@@ -2,6 +2,7 @@
 
 #include "network/NetworkBalancing.h"
 #include "network/NetworkErrors.h"
+#include "network/NetworkFluid.h"
 #include "network/NetworkInput.h"
 #include "network/NetworkTree.h"
 #include "network/ParallelRows.h"
@@ -11,7 +12,6 @@
 #include "design/RunLoss.h"
 #include "design/StandardSizes.h"
 #include "numtext/FormatFixed.h"
-#include "physics/WallMaterials.h"
 #include "sizing/FlowUnits.h"
 #include "sizing/SizingRecord.h"
 
@@ -158,7 +158,7 @@ void SizeRows(const SectionArray<SectionInput>& sections, const NetworkOptions& 
               SectionArray<SectionFigures>& figures, NetworkErrors& errors, std::vector<SectionWarning>& warnings)
 {
     const double dPipes = options.bTwoPipe ? kPipesPerTwoPipeSection : 1.0;
-    FlowCase flow{options.nMedium, options.dTemperature, WallRoughness(options.nMaterial), 0.0};
+    FlowCase flow = NetworkFlowCase(options);
     for (std::size_t row = rows.first; row < rows.first + rows.count; ++row)
     {
         const SectionInput& section = sections[row];
@@ -178,8 +178,7 @@ void SizeRows(const SectionArray<SectionInput>& sections, const NetworkOptions& 
         // The gradient once, with the figures the losses need: the same double the search saw.
         const int nShape = f.side2 ? ShapeRect : ShapeRound;
         const std::optional<GradientFigures> gradient =
-            GradientFiguresOf(nShape, flow.nMedium, f.dVelocity, f.size->dSize, f.side2 ? f.side2->dSize : 0.0,
-                              flow.dRoughness, flow.dTemperature);
+            GradientFiguresOf(nShape, flow, f.dVelocity, f.size->dSize, f.side2 ? f.side2->dSize : 0.0);
         if (!gradient)
         {
             errors.AddAt(row, kColumnSize, "no pressure gradient for a flow of " +
@@ -386,6 +385,7 @@ void DropFigures(NetworkResult& result, std::vector<NetworkError> errors)
     result.summary = {};
     result.fittings.reset();
     result.valves.reset();
+    result.water.reset();
     result.errors = std::move(errors);
 }
 
@@ -468,6 +468,8 @@ NetworkResult SizeNetwork(const NetworkTable& table, const NetworkOptions& optio
     }
     AddPaths(sections, *tree, options, result);
     Summarise(sections, *tree, options, result);
+    if (options.nMedium == MediumWater)
+        result.water = NetworkWater{options.properties, NetworkFluid(options), NetworkHeatCapacity(options)};
     CheckFinite(result, errors);
     if (!errors.Empty())
         DropFigures(result, errors.Take());

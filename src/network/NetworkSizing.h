@@ -71,6 +71,14 @@ struct NetworkSummary
     double dPumpHeadM = 0.0;   // water networks: the pump's pressure as a head of the medium
 };
 
+// The properties a water network's figures were computed with.
+struct NetworkWater
+{
+    PropertyModel model;
+    FluidProperties fluid;
+    double dHeatCapacity; // kJ/(kg·K), what its heat outputs were turned into flows with
+};
+
 // Figures for every row, in the table's order, or the errors that keep the network from being
 // computed: with any error there are no figures.
 struct NetworkResult
@@ -81,6 +89,7 @@ struct NetworkResult
     std::vector<NetworkError> errors;
     std::optional<NetworkFittings> fittings; // a network with a fittings column only
     std::optional<NetworkValves> valves;     // water networks only
+    std::optional<NetworkWater> water;       // a water network's only
 };
 
 // With any error a result keeps no figures: it is left with the errors alone.

@@ -4,6 +4,7 @@
 #include "network/NetworkTexts.h"
 #include "network/OutputBlocks.h"
 #include "network/SchematicLayout.h"
+#include "network/WaterFlows.h"
 #include "numtext/Blanks.h"
 
 #include <algorithm>
@@ -121,9 +122,10 @@ void AppendRiser(std::string& out, const SchematicLayout& layout, std::size_t pa
            "\" fill=\"none\" " + Stroke(bCritical) + "/>\n";
 }
 
-void AppendSection(std::string& out, std::string_view id, const SectionFigures& figures, const SectionTextRow& texts,
+void AppendSection(std::string& out, std::string_view id, const NetworkResult& result, const SectionTextRow& texts,
                    const SchematicLayout& layout, std::size_t row)
 {
+    const SectionFigures& figures = result.sections[row];
     const SchematicCell& cell = layout.cells[row];
     const std::size_t x1 = ColumnLeft(cell.nColumn);
     const std::size_t x2 = x1 + kColumnWidth;
@@ -141,8 +143,9 @@ void AppendSection(std::string& out, std::string_view id, const SectionFigures& 
            Stroke(figures.bCritical) + "/>\n";
     out += "<text x=\"" + Px(x1 + kLabelIndent) + "\" y=\"" + Px(y - kLabelAbove) + "\" font-weight=\"bold\">" +
            XmlText(id) + " <tspan font-weight=\"normal\">" + XmlText(texts[TextSize]) + "</tspan></text>\n";
-    out += "<text x=\"" + Px(x1 + kLabelIndent) + "\" y=\"" + Px(y + kLabelBelow) + "\">" + texts[TextFlowM3h] +
-           " m³/h</text>\n";
+    const std::string flow =
+        result.water ? HourlyFlowText(*result.water, figures.dFlowLs) : texts[TextFlowM3h] + " m³/h";
+    out += "<text x=\"" + Px(x1 + kLabelIndent) + "\" y=\"" + Px(y + kLabelBelow) + "\">" + flow + "</text>\n";
     if (figures.bOutlet)
     {
         out += "<circle cx=\"" + Px(x2) + "\" cy=\"" + Px(y) + "\" r=\"" + Px(kOutletRadius) + "\" fill=\"" +
@@ -188,7 +191,7 @@ void WriteNetworkSvg(std::ostream& out, const NetworkTable& table, const Network
     for (std::size_t row = 0; row < result.sections.size(); ++row)
     {
         FillSectionTexts(result, row, texts);
-        AppendSection(text, TrimBlanks(table.Cell(row, idColumn)), result.sections[row], texts, layout, row);
+        AppendSection(text, TrimBlanks(table.Cell(row, idColumn)), result, texts, layout, row);
         if (text.size() >= kOutputBlockBytes)
         {
             out << text;

@@ -1,6 +1,7 @@
 #include "network/NetworkTexts.h"
 
 #include "network/BalancingTexts.h"
+#include "network/WaterFlows.h"
 #include "numtext/FormatFixed.h"
 #include "numtext/ShortestText.h"
 #include "physics/WallMaterials.h"
@@ -108,7 +109,25 @@ std::map<std::string, std::string> SectionOutputTexts(const NetworkResult& resul
     if (result.fittings)
         keyed.emplace(kFittingsZetaKey, FittingsZetaText(result, row));
     AddValveTexts(result, row, keyed);
+    if (result.water)
+    {
+        std::array<std::string, 2> flows = WaterFlowTexts(*result.water, result.sections[row]);
+        for (std::size_t i = 0; i < flows.size(); ++i)
+            keyed.emplace(kWaterFlowKeys[i], std::move(flows[i]));
+        keyed.emplace(kWaterFlowTextKey, HourlyFlowText(*result.water, result.sections[row].dFlowLs));
+    }
     return keyed;
+}
+
+// "1200 m³/h (333.33 l/s)"; water's "617 l/h (614 kg/h), 0.17 l/s".
+std::string SummaryFlowText(const NetworkResult& result)
+{
+    const NetworkSummary& summary = result.summary;
+    if (result.water)
+        return HourlyFlowText(*result.water, summary.dFlowLs) + ", " + FormatFixed(summary.dFlowLs, kDecimalsFlowLs) +
+               " l/s";
+    return FormatFixed(summary.dFlowM3h, kDecimalsFlowM3h) + " m³/h (" + FormatFixed(summary.dFlowLs, kDecimalsFlowLs) +
+           " l/s)";
 }
 
 std::vector<std::pair<std::string, std::string>> SummaryTexts(const NetworkResult& result,
@@ -126,13 +145,14 @@ std::vector<std::pair<std::string, std::string>> SummaryTexts(const NetworkResul
         {"critical_path", std::move(path)},
         {"critical_pa", SummaryPressure(summary.dCriticalPa, options)},
         {"pressure_pa", SummaryPressure(summary.dPressurePa, options)},
-        {"flow_m3h", FormatFixed(summary.dFlowM3h, kDecimalsFlowM3h) + " m³/h (" +
-                         FormatFixed(summary.dFlowLs, kDecimalsFlowLs) + " l/s)"},
+        {"flow_m3h", SummaryFlowText(result)},
         {"sections", std::to_string(summary.nSections)},
         {"length_m", FormatFixed(summary.dLengthM, kDecimalsLength) + " m"},
     };
     if (options.nMedium == MediumWater)
         texts.emplace_back("pump_duty", PumpDutyText(summary));
+    if (result.water)
+        texts.emplace_back("properties", PropertiesText(*result.water));
     return texts;
 }
 
@@ -152,6 +172,8 @@ std::string SummaryCaption(std::string_view key, const NetworkOptions& options)
         return "Gesamtlänge";
     if (key == "pump_duty")
         return "Betriebspunkt der Pumpe";
+    if (key == "properties")
+        return "Stoffwerte";
     return std::string(key);
 }
 
@@ -183,6 +205,13 @@ std::pair<std::string, std::string> FittingsHeadText(const NetworkOptions& optio
     if (options.nMedium == MediumWater)
         way = options.bTwoPipe ? "im Vorlauf und im Rücklauf" : "im Vorlauf";
     return {"Formstücke", std::string(way)};
+}
+
+std::string SectionFlowText(const NetworkResult& result, std::size_t row, const SectionTextRow& texts)
+{
+    if (result.water)
+        return HourlyFlowText(*result.water, result.sections[row].dFlowLs);
+    return texts[TextFlowM3h] + " m³/h (" + texts[TextFlowLs] + " l/s)";
 }
 
 std::vector<std::string> ErrorLines(const std::vector<NetworkError>& errors)

@@ -51,17 +51,23 @@ std::string FittingsZetaText(const NetworkResult& result, std::size_t row);
 // A section's texts in the order of kSectionTextKeys, into texts (whose strings are reused).
 void FillSectionTexts(const NetworkResult& result, std::size_t row, SectionTextRow& texts);
 
+// A section's flow as the report writes it: "1200 m³/h (333.33 l/s)" of air, "652 l/h (643 kg/h)" of
+// water; texts are the row's.
+std::string SectionFlowText(const NetworkResult& result, std::size_t row, const SectionTextRow& texts);
+
 // A section's figures as the report writes them, keyed by the CSV output's names without "out_":
 // size, flow_m3h, flow_ls, velocity, gradient, friction_pa, fittings_pa, section_pa, path_pa,
 // throttle_pa (empty without an outlet), critical ("1" or "0"), and warning (the row's warnings
-// joined by "; ", empty without any); with a fittings column fittings_zeta as well, and in a water
-// network kv, presetting and authority (empty where the row has none).
+// joined by "; ", empty without any); with a fittings column fittings_zeta as well; in a water
+// network flow_lh, mass_flow_kgh and flow_hourly ("652 l/h (643 kg/h)"), and kv, presetting and
+// authority (empty where the row has none) as well.
 std::map<std::string, std::string> SectionOutputTexts(const NetworkResult& result, std::size_t row);
 
 // The summary's texts in the report's order, keyed critical_path, critical_pa, pressure_pa,
-// flow_m3h, sections, length_m, and for water pump_duty, the pump's flow and head: "Förderstrom
-// 0.65 m³/h, Förderhöhe 1.20 m (11.8 kPa)". A water network's pressures of 10 kPa and more are given
-// in kPa as well: "11800.0 Pa (11.8 kPa)".
+// flow_m3h (a water network's in l/h and kg/h first), sections, length_m, and for water pump_duty,
+// the pump's flow and head: "Förderstrom 0.65 m³/h, Förderhöhe 1.20 m (11.8 kPa)", and the
+// properties it was computed with. A water network's pressures of 10 kPa and more are given in kPa
+// as well: "11800.0 Pa (11.8 kPa)".
 std::vector<std::pair<std::string, std::string>> SummaryTexts(const NetworkResult& result,
                                                               const NetworkOptions& options);
 

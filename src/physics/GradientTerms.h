@@ -1,5 +1,7 @@
 #pragma once
 
+#include "physics/FluidProperties.h"
+
 #include <optional>
 
 // How the friction factor was found.
@@ -29,3 +31,8 @@ struct GradientTerms
 // because there is nothing to compute (unknown shape or medium, or a zero size).
 std::optional<GradientTerms> PressureGradientTerms(int nShape, int nMedium, double dVelocity, double dSide1,
                                                    double dSide2, double dRoughness, double dTemperature);
+
+// The same terms for a fluid of given properties in place of a medium at a temperature: the one
+// computation both run, so that a medium's fits given here yield the same doubles.
+std::optional<GradientTerms> PressureGradientTermsOf(int nShape, const FluidProperties& fluid, double dVelocity,
+                                                     double dSide1, double dSide2, double dRoughness);

@@ -165,18 +165,18 @@ double FrictionFactor(double dReynolds, double dRelativeRoughness)
 }
 } // namespace physics::detail
 
-std::optional<GradientTerms> PressureGradientTerms(int nShape, int nMedium, double dVelocity, double dSide1,
-                                                   double dSide2, double dRoughness, double dTemperature)
+std::optional<GradientTerms> PressureGradientTermsOf(int nShape, const FluidProperties& fluid, double dVelocity,
+                                                     double dSide1, double dSide2, double dRoughness)
 {
     using namespace physics::detail;
 
-    // Without a known medium and a duct of non-zero size there is nothing to compute.
-    if (!IsDuctShape(nShape) || !IsMedium(nMedium) || dSide1 == 0.0 || (nShape == ShapeRect && dSide2 == 0.0))
+    // Without a duct of non-zero size there is nothing to compute.
+    if (!IsDuctShape(nShape) || dSide1 == 0.0 || (nShape == ShapeRect && dSide2 == 0.0))
         return std::nullopt;
 
     GradientTerms terms{};
-    terms.dDensity = MediumDensity(nMedium, dTemperature);
-    terms.dViscosity = KinematicViscosity(nMedium, dTemperature);
+    terms.dDensity = fluid.dDensity;
+    terms.dViscosity = fluid.dKinematicViscosity;
     terms.dHydraulicDiameter = HydraulicDiameter(nShape, dSide1, dSide2);
     terms.dRelativeRoughness = RelativeRoughness(dRoughness, terms.dHydraulicDiameter);
     terms.dReynolds = ReynoldsNumber(terms.dHydraulicDiameter, dVelocity, terms.dViscosity);
@@ -196,10 +196,27 @@ std::optional<GradientTerms> PressureGradientTerms(int nShape, int nMedium, doub
     return terms;
 }
 
+std::optional<GradientTerms> PressureGradientTerms(int nShape, int nMedium, double dVelocity, double dSide1,
+                                                   double dSide2, double dRoughness, double dTemperature)
+{
+    // Without a known medium there is nothing to compute.
+    if (!IsMedium(nMedium))
+        return std::nullopt;
+    return PressureGradientTermsOf(nShape, MediumFits(nMedium, dTemperature), dVelocity, dSide1, dSide2, dRoughness);
+}
+
 double PressureGradient(int nShape, int nMedium, double dVelocity, double dSide1, double dSide2, double dRoughness,
                         double dTemperature)
 {
     const std::optional<GradientTerms> terms =
         PressureGradientTerms(nShape, nMedium, dVelocity, dSide1, dSide2, dRoughness, dTemperature);
+    return terms ? terms->dGradient : 0.0;
+}
+
+double PressureGradientOf(int nShape, const FluidProperties& fluid, double dVelocity, double dSide1, double dSide2,
+                          double dRoughness)
+{
+    const std::optional<GradientTerms> terms =
+        PressureGradientTermsOf(nShape, fluid, dVelocity, dSide1, dSide2, dRoughness);
     return terms ? terms->dGradient : 0.0;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "physics/FluidProperties.h"
+
 // Cross-section argument of PressureGradient.
 enum DuctShape
 {
@@ -23,3 +25,7 @@ inline constexpr double kMaxMediumTemperature = 100.0;
 // Returns 0.0 at zero velocity and for arguments outside 0/1 indices or with a zero size.
 double PressureGradient(int nShape, int nMedium, double dVelocity, double dSide1, double dSide2,
                         double dRoughness, double dTemperature);
+
+// The same gradient for a fluid of given properties, as a network on reference water needs it.
+double PressureGradientOf(int nShape, const FluidProperties& fluid, double dVelocity, double dSide1, double dSide2,
+                          double dRoughness);

@@ -77,6 +77,7 @@ NetworkOptionTexts FieldOptionTexts(const NetworkOptionTexts& texts)
     Name(fields.flowDirection, errors, kOptionFlowDirection, FlowDirectionName(options.flowDirection));
     Name(fields.pipeSeries, errors, kOptionPipeSeries, SeriesOf(options.pipeSeries).name);
     Name(fields.twoPipe, errors, kOptionTwoPipe, options.bTwoPipe ? kSwitchOn : kSwitchOff);
+    Name(fields.properties, errors, kOptionProperties, PropertyModelName(options.properties));
     return fields;
 }
 

@@ -1,5 +1,6 @@
 #include "PrintedFigure.h"
 #include "design/HeatOutput.h"
+#include "physics/ReferenceWater.h"
 
 #include <cmath>
 #include <limits>
@@ -56,6 +57,22 @@ TEST(FlowForHeatOutput, CarriesTheOutputAtTheTemperatureDifference)
     EXPECT_TRUE(RoundsTo(flow->dDensity, "982.480"));
     EXPECT_TRUE(RoundsTo(flow->dFlowM3h, "0.4378165"));
     EXPECT_TRUE(RoundsTo(flow->dFlowLs, "0.1216157"));
+}
+
+// On reference water the flow takes IAPWS-IF97's density and heat capacity at the temperature; the
+// fits stay the calculation's.
+TEST(FlowForHeatOutput, OnReferenceWaterWithItsDensityAndHeatCapacity)
+{
+    const WaterProperties water = ReferenceWaterAt(60.0);
+    const std::optional<HeatFlow> flow = FlowForHeatOutput(10.0, 20.0, 60.0, PropertyModel::Reference);
+    ASSERT_TRUE(flow.has_value());
+    EXPECT_EQ(flow->dDensity, water.dDensity);
+    EXPECT_EQ(flow->dSpecificHeat, water.dHeatCapacity);
+    EXPECT_NEAR(flow->dFlowLs, 10.0 / (water.dHeatCapacity * 20.0) / water.dDensity * 1000.0, 1e-15);
+    const std::optional<HeatFlow> fit = FlowForHeatOutput(10.0, 20.0, 60.0, PropertyModel::Fit);
+    ASSERT_TRUE(fit.has_value());
+    EXPECT_EQ(fit->dFlowLs, FlowForHeatOutput(10.0, 20.0, 60.0)->dFlowLs);
+    EXPECT_NE(fit->dFlowLs, flow->dFlowLs);
 }
 
 TEST(FlowForHeatOutput, IsNoneWithoutAPositiveTemperatureDifference)

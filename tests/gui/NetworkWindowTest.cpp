@@ -14,6 +14,7 @@
 #include "network/NetworkReaders.h"
 #include "network/NetworkSizing.h"
 #include "network/NetworkTexts.h"
+#include "network/WaterFlows.h"
 #include "platform/native/NativeWindow.h"
 
 #include <QAbstractButton>
@@ -212,10 +213,12 @@ void ExpectFigures(CWnd& network, const NetworkResult& expected, int nInputColum
         }
     }
     const std::vector<std::pair<std::string, std::string>> summary = SummaryTexts(expected, TypedOptions());
-    ASSERT_EQ(summary.size(), std::size_t(kNetworkSummaryLines));
+    // The last line, water's properties, stays empty for air.
+    ASSERT_EQ(summary.size() + 1, std::size_t(kNetworkSummaryLines));
     for (std::size_t i = 0; i < summary.size(); ++i)
         EXPECT_EQ(TextOf(network, IDC_NETWORK_SUMMARY + int(i)).toStdString(),
                   SummaryCaption(summary[i].first, TypedOptions()) + ": " + summary[i].second);
+    EXPECT_EQ(TextOf(network, IDC_NETWORK_SUMMARY + kNetworkSummaryLines - 1), "");
 }
 
 // Chooses the file in the file dialog that opens next and accepts it.
@@ -670,6 +673,50 @@ TEST(NetworkWindow, TheMinSizeFieldAndASectionsOwnShapeAndMinSizeCount)
         ASSERT_EQ(network.OpenNetwork(json.toStdString()), TRUE);
         EXPECT_EQ(TextOf(network, IDC_NETWORK_MIN_SIZE), "250");
         ExpectFigures(network, expected, kInputColumns + 2);
+    });
+}
+
+// A water network: the list of water's properties, reference water unless it is changed, the flows
+// in l/h and kg/h in a column of their own and the properties in the summary.
+TEST(NetworkWindow, AWaterNetworkShowsItsFlowsInLitresAndKilogramsAndItsProperties)
+{
+    const std::string json = R"({"network": {"medium": "water", "temperature": 55, "max_gradient": 100,
+        "two_pipe": 1, "temperature_difference": 15},
+        "sections": [{"id": "K", "length": 6, "zeta": 2},
+                     {"id": "R1", "parent": "K", "length": 3, "heat_output": 0.9, "outlet_pa": 1200},
+                     {"id": "R2", "parent": "K", "length": 4, "heat_output": 1.4, "outlet_pa": 1200}]})";
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir, "heizung.json", json);
+    CSizingDlg dlg;
+    RunModal(dlg, [&](QDialog&) {
+        QDialog* pNetwork = OpenExample(path);
+        ASSERT_NE(pNetwork, nullptr);
+        CNetworkDlg& network = NetworkOf(*pNetwork);
+        QTableWidget& table = *Table(network);
+        QComboBox* pProperties = Combo(network, IDC_NETWORK_PROPERTIES);
+        EXPECT_TRUE(pProperties->isEnabled());
+        EXPECT_EQ(pProperties->currentText().toStdString(), kNetworkPropertiesTexts[0]);
+        const int nFlowColumn = table.columnCount() - 1;
+        EXPECT_EQ(table.horizontalHeaderItem(nFlowColumn)->text().toStdString(), kNetworkWaterFlowCaption);
+
+        for (const PropertyModel model : {PropertyModel::Reference, PropertyModel::Fit})
+        {
+            NetworkFrontEndOptions frontEnd;
+            frontEnd.texts.properties = std::string(PropertyModelName(model));
+            const NetworkCalculation expected = CalculateNetworkText("heizung.json", json, frontEnd);
+            ASSERT_TRUE(expected.HasFigures());
+            for (std::size_t nRow = 0; nRow < expected.result.sections.size(); ++nRow)
+            {
+                const std::string flow = SectionOutputTexts(expected.result, nRow).at("flow_hourly");
+                EXPECT_EQ(Cell(table, int(nRow), nFlowColumn).toStdString(), flow) << nRow;
+                EXPECT_NE(flow.find(" l/h ("), std::string::npos);
+            }
+            EXPECT_EQ(TextOf(network, IDC_NETWORK_SUMMARY + kNetworkSummaryLines - 1).toStdString(),
+                      "Stoffwerte: " + PropertiesText(*expected.result.water));
+            pProperties->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(pProperties, Qt::Key_Down);
+        }
+        EXPECT_EQ(pProperties->currentText().toStdString(), kNetworkPropertiesTexts[1]);
     });
 }
 

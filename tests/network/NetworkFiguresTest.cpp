@@ -7,6 +7,8 @@
 #include "design/StandardSizes.h"
 #include "design/TargetGradient.h"
 #include "physics/PressureGradient.h"
+#include "physics/PressureGradientDetail.h"
+#include "physics/ReferenceWater.h"
 #include "physics/WallMaterials.h"
 #include "sizing/CrossSection.h"
 
@@ -189,7 +191,25 @@ TEST(NetworkFigures, GradientsAreThoseOfTheStandardSizesToTheBit)
     }
 }
 
-// A heating riser of copper tube: supply and return of each section, radiators given by heat output.
+// Darcy-Weisbach with λ by 64/Re below Re 2320, else by Colebrook-White solved until it no longer
+// moves: in Pa/m for water of a density (kg/m³) and kinematic viscosity (mm²/s) in a round pipe.
+double ConvergedGradient(double dDensity, double dViscosity, double dVelocity, double dDiameterMm, double dRoughnessMm)
+{
+    const double d = dDiameterMm / 1000.0;
+    const double dReynolds = dVelocity * d / (dViscosity * 1e-6);
+    double dLambda = 64.0 / dReynolds;
+    if (dReynolds >= 2320.0)
+    {
+        double x = 2.0;
+        for (int i = 0; i < 200; ++i)
+            x = -2.0 * std::log10(dRoughnessMm / (3.71 * dDiameterMm) + 2.51 * x / dReynolds);
+        dLambda = 1.0 / (x * x);
+    }
+    return dLambda * dDensity * dVelocity * dVelocity / (2.0 * d);
+}
+
+// A heating riser of copper tube: supply and return of each section, radiators given by heat output,
+// on reference water and on the single calculation's fits.
 //   P ─┬─ H1 (2.5 kW)
 //      └─ P2 ─┬─ H2 (2.0 kW)
 //             └─ H3 (1.5 kW)
@@ -204,53 +224,66 @@ TEST(NetworkFigures, TwoPipeHeatingRiserWithRadiatorsByHeatOutput)
                                        "P2;P;3;;1;\n"
                                        "H2;P2;3;2,0;2,5;1500\n"
                                        "H3;P2;3;1,5;2,5;1500\n");
-    NetworkOptions options;
-    options.nMedium = MediumWater;
-    options.dTemperature = kTemperature;
-    options.nMaterial = 7; // copper, brass
-    options.pipeSeries = SeriesId::Copper;
-    options.maxGradient = kMaxGradient;
-    options.bTwoPipe = true;
-    options.temperatureDifference = kDifference;
-    const NetworkResult result = SizeNetwork(table, options);
-    ASSERT_TRUE(result.errors.empty()) << result.errors.front().message;
-
-    const auto heatFlow = [&](double dKw) { return FlowForHeatOutput(dKw, kDifference, kTemperature)->dFlowLs; };
-    const std::vector<std::pair<std::string, double>> flows = {
-        {"P", heatFlow(2.5) + heatFlow(2.0) + heatFlow(1.5)},
-        {"H1", heatFlow(2.5)},
-        {"P2", heatFlow(2.0) + heatFlow(1.5)},
-        {"H2", heatFlow(2.0)},
-        {"H3", heatFlow(1.5)},
-    };
-    const std::vector<double> lengths = {12.0, 3.0, 3.0, 3.0, 3.0};
-    const std::vector<double> zetas = {4.0, 2.5, 1.0, 2.5, 2.5};
-    for (std::size_t i = 0; i < flows.size(); ++i)
+    for (const PropertyModel model : {PropertyModel::Reference, PropertyModel::Fit})
     {
-        SCOPED_TRACE(flows[i].first);
-        const SectionFigures& f = result.sections[RowOf(table, flows[i].first)];
-        EXPECT_DOUBLE_EQ(f.dFlowLs, flows[i].second);
-        const FlowCase flow{MediumWater, kTemperature, WallRoughness(7), f.dFlowLs};
-        const std::optional<StandardPipe> pipe = SmallestPipeWithin(flow, SeriesId::Copper, kMaxGradient);
-        ASSERT_TRUE(pipe);
-        EXPECT_EQ(f.SizeText(), pipe->strText);
-        EXPECT_EQ(*f.Diameter(), pipe->size.dSize);
-        EXPECT_EQ(f.dGradient, pipe->dGradient);
-        EXPECT_LE(f.dGradient, kMaxGradient);
-        const double dDensity = GradientFiguresOf(ShapeRound, MediumWater, pipe->dVelocity, pipe->size.dSize, 0.0,
-                                                  WallRoughness(7), kTemperature)
-                                    ->dDensity;
-        ExpectClose(f.dFriction, 2.0 * pipe->dGradient * lengths[i]);
-        ExpectClose(f.dFittings, 2.0 * zetas[i] * dDensity * pipe->dVelocity * pipe->dVelocity / 2.0);
+        SCOPED_TRACE(model == PropertyModel::Reference ? "reference" : "fit");
+        NetworkOptions options;
+        options.nMedium = MediumWater;
+        options.dTemperature = kTemperature;
+        options.nMaterial = 7; // copper, brass
+        options.pipeSeries = SeriesId::Copper;
+        options.maxGradient = kMaxGradient;
+        options.bTwoPipe = true;
+        options.temperatureDifference = kDifference;
+        options.properties = model;
+        const NetworkResult result = SizeNetwork(table, options);
+        ASSERT_TRUE(result.errors.empty()) << result.errors.front().message;
+
+        const WaterProperties water =
+            model == PropertyModel::Reference
+                ? ReferenceWaterAt(kTemperature)
+                : WaterProperties{physics::detail::MediumDensity(MediumWater, kTemperature),
+                                  physics::detail::KinematicViscosity(MediumWater, kTemperature),
+                                  SpecificHeatOfWater(kTemperature)};
+        // P = ṁ · c_p · ΔT, and l/s from kg/s over kg/m³.
+        const auto heatFlow = [&](double dKw) { return dKw / (water.dHeatCapacity * kDifference) / water.dDensity * 1000.0; };
+        const std::vector<std::pair<std::string, double>> flows = {
+            {"P", heatFlow(2.5) + heatFlow(2.0) + heatFlow(1.5)},
+            {"H1", heatFlow(2.5)},
+            {"P2", heatFlow(2.0) + heatFlow(1.5)},
+            {"H2", heatFlow(2.0)},
+            {"H3", heatFlow(1.5)},
+        };
+        const std::vector<double> lengths = {12.0, 3.0, 3.0, 3.0, 3.0};
+        const std::vector<double> zetas = {4.0, 2.5, 1.0, 2.5, 2.5};
+        for (std::size_t i = 0; i < flows.size(); ++i)
+        {
+            SCOPED_TRACE(flows[i].first);
+            const SectionFigures& f = result.sections[RowOf(table, flows[i].first)];
+            ExpectClose(f.dFlowLs, flows[i].second);
+            const FlowCase flow{MediumWater, kTemperature, WallRoughness(7), f.dFlowLs,
+                                FluidProperties{water.dDensity, water.dKinematicViscosity}};
+            const std::optional<StandardPipe> pipe = SmallestPipeWithin(flow, SeriesId::Copper, kMaxGradient);
+            ASSERT_TRUE(pipe);
+            EXPECT_EQ(f.SizeText(), pipe->strText);
+            EXPECT_EQ(*f.Diameter(), pipe->size.dSize);
+            EXPECT_EQ(f.dGradient, pipe->dGradient);
+            EXPECT_LE(f.dGradient, kMaxGradient);
+            EXPECT_NEAR(f.dGradient / ConvergedGradient(water.dDensity, water.dKinematicViscosity, pipe->dVelocity,
+                                                        pipe->size.dSize, WallRoughness(7)),
+                        1.0, 1e-4);
+            ExpectClose(f.dFriction, 2.0 * pipe->dGradient * lengths[i]);
+            ExpectClose(f.dFittings, 2.0 * zetas[i] * water.dDensity * pipe->dVelocity * pipe->dVelocity / 2.0);
+        }
+        // The outlets share the valves' 1500 Pa; H2 and H3 lie behind P2, so one of them is critical.
+        const SectionFigures& p = result.sections[0];
+        const SectionFigures& p2 = result.sections[2];
+        const double dH2 = p.dSection + p2.dSection + result.sections[3].dSection + 1500.0;
+        const double dH3 = p.dSection + p2.dSection + result.sections[4].dSection + 1500.0;
+        const double dH1 = p.dSection + result.sections[1].dSection + 1500.0;
+        ExpectClose(result.summary.dCriticalPa, std::max({dH1, dH2, dH3}));
+        ExpectClose(result.summary.dPressurePa, result.summary.dCriticalPa);
     }
-    // The outlets share the valves' 1500 Pa; H2 and H3 lie behind P2, so one of them is critical.
-    const SectionFigures& p = result.sections[0];
-    const SectionFigures& p2 = result.sections[2];
-    const double dH2 = p.dSection + p2.dSection + result.sections[3].dSection + 1500.0;
-    const double dH3 = p.dSection + p2.dSection + result.sections[4].dSection + 1500.0;
-    const double dH1 = p.dSection + result.sections[1].dSection + 1500.0;
-    ExpectClose(result.summary.dCriticalPa, std::max({dH1, dH2, dH3}));
-    ExpectClose(result.summary.dPressurePa, result.summary.dCriticalPa);
 }
 
 TEST(NetworkFigures, RectangularDuctsKeepSideTwoAndRunSideOneThroughTheSeries)

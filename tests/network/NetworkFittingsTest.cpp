@@ -6,6 +6,7 @@
 #include "network/NetworkJson.h"
 #include "network/NetworkReport.h"
 #include "design/GradientFigures.h"
+#include "physics/ReferenceWater.h"
 #include "physics/WallMaterials.h"
 
 #include <gtest/gtest.h>
@@ -76,8 +77,11 @@ class TeeAndTransition : public testing::TestWithParam<FittingsCase>
 {
 };
 
+// ρv²/2 with air's fit or, as water networks reckon, reference water.
 double DynamicPressure(const SectionFigures& f, const NetworkOptions& options)
 {
+    if (options.nMedium == MediumWater)
+        return 0.5 * ReferenceWaterAt(options.dTemperature).dDensity * f.dVelocity * f.dVelocity;
     return GradientFiguresOf(ShapeRound, options.nMedium, f.dVelocity, *f.Diameter(), 0.0,
                              WallRoughness(options.nMaterial), options.dTemperature)
         ->dDynamicPressure;

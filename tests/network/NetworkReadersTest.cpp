@@ -381,6 +381,7 @@ TEST(NetworkOptionsTexts, WrongTextsAreNamedAndLeaveTheOptionAsItWas)
         {With({{&NetworkOptionTexts::pipeSeries, "steel"}}), {"option pipe_series: is for water pipes; air networks take shape"}},
         {With({{&NetworkOptionTexts::twoPipe, "1"}}), {"option two_pipe: is for water networks"}},
         {With({{&NetworkOptionTexts::temperatureDifference, "20"}}), {"option temperature_difference: is for water networks"}},
+        {With({{&NetworkOptionTexts::properties, "iapws"}}), {"option properties: unknown property model 'iapws'; use reference or fit"}},
     };
     for (const OptionCase& c : cases)
         EXPECT_EQ(errorsOf(c.texts), c.messages);

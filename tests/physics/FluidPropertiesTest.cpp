@@ -1,6 +1,7 @@
 #include "PrintedFigure.h"
 #include "physics/PressureGradient.h"
 #include "physics/PressureGradientDetail.h"
+#include "physics/ReferenceWater.h"
 
 #include <ostream>
 #include <string>
@@ -54,6 +55,49 @@ TEST(FluidProperties, UnknownMediumHasNone)
     {
         EXPECT_EQ(MediumDensity(nMedium, 20.0), 0.0) << nMedium;
         EXPECT_EQ(KinematicViscosity(nMedium, 20.0), 0.0) << nMedium;
+    }
+}
+} // namespace
+
+namespace
+{
+// The pressure gradient of given properties is the one computation PressureGradient runs on the fits:
+// the medium's fits handed over give its doubles, bit for bit, in every regime.
+TEST(PressureGradientOf, TheMediumsFitsGiveTheSameDoubles)
+{
+    for (const int nMedium : {MediumAir, MediumWater})
+        for (double dTemperature = 0.0; dTemperature <= 100.0; dTemperature += 12.5)
+            for (const double dVelocity : {0.0, 0.004, 0.05, 0.7, 3.5, 12.0})
+                for (const double dRoughness : {0.0, 0.0015, 0.15, 3.0})
+                {
+                    const ::FluidProperties fits = MediumFits(nMedium, dTemperature);
+                    EXPECT_EQ(PressureGradientOf(ShapeRound, fits, dVelocity, 16.0, 0.0, dRoughness),
+                              PressureGradient(ShapeRound, nMedium, dVelocity, 16.0, 0.0, dRoughness, dTemperature))
+                        << nMedium << " " << dTemperature << " " << dVelocity << " " << dRoughness;
+                    EXPECT_EQ(PressureGradientOf(ShapeRect, fits, dVelocity, 400.0, 250.0, dRoughness),
+                              PressureGradient(ShapeRect, nMedium, dVelocity, 400.0, 250.0, dRoughness, dTemperature));
+                }
+    EXPECT_EQ(PressureGradientOf(ShapeRect, MediumFits(MediumAir, 20.0), 3.5, 400.0, 0.0, 0.15), 0.0);
+    EXPECT_EQ(PressureGradientOf(2, MediumFits(MediumAir, 20.0), 3.5, 400.0, 200.0, 0.15), 0.0);
+}
+
+TEST(MediumProperties, WaterByTheModelAirByItsFitInBoth)
+{
+    for (const double dTemperature : {0.0, 20.0, 55.0, 100.0})
+    {
+        const WaterProperties reference = ReferenceWaterAt(dTemperature);
+        const ::FluidProperties water = MediumProperties(MediumWater, dTemperature, PropertyModel::Reference);
+        EXPECT_EQ(water.dDensity, reference.dDensity);
+        EXPECT_EQ(water.dKinematicViscosity, reference.dKinematicViscosity);
+        const ::FluidProperties fit = MediumProperties(MediumWater, dTemperature, PropertyModel::Fit);
+        EXPECT_EQ(fit.dDensity, MediumDensity(MediumWater, dTemperature));
+        EXPECT_EQ(fit.dKinematicViscosity, KinematicViscosity(MediumWater, dTemperature));
+        for (const PropertyModel model : {PropertyModel::Reference, PropertyModel::Fit})
+        {
+            const ::FluidProperties air = MediumProperties(MediumAir, dTemperature, model);
+            EXPECT_EQ(air.dDensity, MediumDensity(MediumAir, dTemperature));
+            EXPECT_EQ(air.dKinematicViscosity, KinematicViscosity(MediumAir, dTemperature));
+        }
     }
 }
 } // namespace

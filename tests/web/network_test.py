@@ -30,7 +30,7 @@ OUTPUTS = ["size", "flow_m3h", "velocity", "gradient", "friction_pa", "fittings_
            "throttle_pa"]
 SUMMARY_KEYS = ["critical_path", "critical_pa", "pressure_pa", "flow_m3h", "sections", "length_m"]
 # A water network's summary adds the pump's duty point.
-WATER_SUMMARY_KEYS = SUMMARY_KEYS + ["pump_duty"]
+WATER_SUMMARY_KEYS = SUMMARY_KEYS + ["pump_duty", "properties"]
 # The option fields by the name of their talvoro-calc option.
 OPTION_FIELDS = {
     "--temperature": "network-temperature",
@@ -45,7 +45,8 @@ OPTION_FIELDS = {
     "--min-size": "network-min-size",
 }
 OPTION_LISTS = {"--medium": "network-medium", "--material": "network-material", "--shape": "network-shape",
-                "--flow-direction": "network-flow-direction", "--pipe-series": "network-pipe-series"}
+                "--flow-direction": "network-flow-direction", "--pipe-series": "network-pipe-series",
+                "--properties": "network-properties"}
 EDIT_SECTIONS = 500
 
 # A fan with two branches: a duct to three grilles and one to two, one fixed size among them.
@@ -249,7 +250,11 @@ class NetworkPageTest(unittest.TestCase):
         shown = self.shown_outputs()
         self.assertEqual(len(shown), len(expected))
         for index, (row, line) in enumerate(zip(shown, expected)):
-            self.assertEqual(row, {name: line["out_" + name] for name in OUTPUTS}, "row %d" % index)
+            figures = {name: line["out_" + name] for name in OUTPUTS}
+            if "out_flow_lh" in line:
+                # A water network's flow column shows litres and kilograms per hour.
+                figures["flow_m3h"] = "%s l/h (%s kg/h)" % (line["out_flow_lh"], line["out_mass_flow_kgh"])
+            self.assertEqual(row, figures, "row %d" % index)
         document = calc_json(path, options)
         self.assertEqual(self.critical_rows(), [section["id"] for section in document["sections"] if section["critical"]])
         self.assertEqual(self.schematic_elements(), svg_elements(path, options))
@@ -299,6 +304,7 @@ class Page(NetworkPageTest):
                 self.assertEqual(self.element("network-flow-direction").is_enabled(), air)
                 self.assertEqual(self.element("network-pipe-series").is_enabled(), not air)
                 self.assertEqual(self.element("network-two-pipe").is_enabled(), not air)
+                self.assertEqual(self.element("network-properties").is_enabled(), not air)
 
 
 class FromFiles(NetworkPageTest):
@@ -390,6 +396,22 @@ class FromFiles(NetworkPageTest):
         self.assertEqual(self.errors(), ["option min_size: 'DN 16' is not a size: give one as the size column does, "
                                          "such as DN 15, 15x1 or 100, or a number of mm"])
         self.assertEqual(self.element("network-min-size").get_attribute("aria-invalid"), "true")
+
+    def test_water_takes_reference_properties_unless_the_list_says_fit(self):
+        self.assertEqual([o.text for o in Select(self.element("network-properties")).options],
+                         ["Referenz (IAPWS-IF97)", "Näherung der Einzelrechnung"])
+        path = self.write_file("heating.json", json.dumps(HEATING_NETWORK))
+        self.load_file(path)
+        self.assertEqual(self.element("network-properties").get_property("value"), "reference")
+        self.assertEqual(self.driver.execute_script(
+            "return document.querySelector('#network-table th[data-out=flow_m3h]').textContent"),
+            "Volumenstrom [l/h (kg/h)]")
+        self.assertTrue(self.summary_line("properties")[1].startswith("Referenz (IAPWS-IF97, IAPWS 2008)"))
+        Select(self.element("network-properties")).select_by_value("fit")
+        self.assertEqual(self.errors(), [])
+        self.assert_same_as_calc(path, ["--properties", "fit"])
+        self.assertEqual(self.summary_line("properties")[0], "Stoffwerte")
+        self.assertTrue(self.summary_line("properties")[1].startswith("Näherung der Einzelrechnung"))
 
     def test_markup_in_an_id_stays_text_in_the_schematic(self):
         section = '"B"><image href="x" onerror="document.title=1">'

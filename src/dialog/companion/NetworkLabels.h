@@ -22,6 +22,7 @@ inline constexpr std::string_view kLabelNetworkTemperatureDifference = "Spreizun
 inline constexpr std::string_view kLabelNetworkValvePa = "Ventil-Δp [Pa]";
 inline constexpr std::string_view kLabelNetworkValveKv = "Ventilkennlinie Stufe:kv";
 inline constexpr std::string_view kLabelNetworkMinSize = "Mindestgröße";
+inline constexpr std::string_view kLabelNetworkProperties = "Stoffwerte";
 inline constexpr std::string_view kLabelNetworkTable = "Teilstrecken";
 inline constexpr std::string_view kLabelNetworkSchematic = "Schema des Netzes";
 
@@ -36,6 +37,15 @@ inline constexpr std::array<std::string_view, 2> kNetworkFlowDirectionTexts = {
     "Zuluft",
     "Abluft",
 };
+
+// The entries of the list of water's properties, in the order of PropertyModel.
+inline constexpr std::array<std::string_view, 2> kNetworkPropertiesTexts = {
+    "Referenz (IAPWS-IF97)",
+    "Näherung der Einzelrechnung",
+};
+
+// The caption of the column a water network adds after the results: its flows in l/h and kg/h.
+inline constexpr std::string_view kNetworkWaterFlowCaption = "Volumenstrom [l/h (kg/h)]";
 
 inline constexpr std::string_view kButtonNetworkOpen = "Öffnen…";
 inline constexpr std::string_view kButtonNetworkSave = "Speichern";
