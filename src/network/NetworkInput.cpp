@@ -1,6 +1,7 @@
 #include "network/NetworkInput.h"
 
 #include "network/NetworkRanges.h"
+#include "network/ParallelRows.h"
 #include "design/HeatOutput.h"
 #include "design/StandardSizes.h"
 #include "formats/QuotedText.h"
@@ -305,6 +306,17 @@ private:
     std::size_t m_row = 0;
 };
 
+// Rows read by one job: each row's cells are read apart from the others', so a large table is read
+// on every core; a table the page edits fits in one job.
+constexpr std::size_t kRowsPerReadingJob = 4096;
+
+// The errors of a job's rows, in row order; its sections go straight to their rows.
+struct ReadingJob
+{
+    RowRange rows;
+    std::vector<NetworkError> errors;
+};
+
 // The network's side 2 rounded up to the series; none where not given or beyond it.
 const StandardSize* OptionSide2(const NetworkOptions& options, NetworkErrors& errors)
 {
@@ -318,15 +330,21 @@ const StandardSize* OptionSide2(const NetworkOptions& options, NetworkErrors& er
 } // namespace
 
 SectionArray<SectionInput> ReadSections(const NetworkTable& table, const NetworkOptions& options,
-                                       NetworkErrors& errors)
+                                       NetworkErrors& errors, std::size_t workers)
 {
     const ColumnSet columns = FindColumns(table, errors);
     const StandardSize* optionSide2 = OptionSide2(options, errors);
-    RowReader reader(table, columns, options, optionSide2, errors);
-    SectionArray<SectionInput> sections;
-    sections.reserve(table.RowCount());
-    for (std::size_t row = 0; row < table.RowCount(); ++row)
-        sections.push_back(reader.Read(row));
+    SectionArray<SectionInput> sections(table.RowCount());
+    ForRowsInOrder<ReadingJob>(
+        table.RowCount(), kRowsPerReadingJob, workers,
+        [&](ReadingJob& job, std::size_t) {
+            NetworkErrors jobErrors(table);
+            RowReader reader(table, columns, options, optionSide2, jobErrors);
+            for (std::size_t row = job.rows.first; row < job.rows.first + job.rows.count; ++row)
+                sections[row] = reader.Read(row);
+            job.errors = jobErrors.Take();
+        },
+        [&](ReadingJob& job) { errors.Append(std::move(job.errors)); });
     return sections;
 }
 

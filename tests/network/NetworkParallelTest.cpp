@@ -86,10 +86,12 @@ struct SizingCase
     bool bFigures; // else errors
 };
 
-// Figures with warnings in many jobs; and errors in many jobs, which must keep their row order.
+// Figures with warnings in many jobs; and errors of sizing and of reading the cells in many jobs,
+// which must keep their row order.
 constexpr SizingCase kSizingCases[] = {
     {"warnings", "200", 6.0, true},
     {"errors", "", 0.5, false},
+    {"cell errors", "x", 6.0, false},
 };
 
 TEST(NetworkParallel, SizingOnManyThreadsGivesTheFiguresOfOne)
