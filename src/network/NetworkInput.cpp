@@ -2,6 +2,7 @@
 
 #include "network/NetworkFluid.h"
 #include "network/NetworkRanges.h"
+#include "network/ParallelRows.h"
 #include "network/SizeTexts.h"
 #include "design/HeatOutput.h"
 #include "design/StandardSizes.h"
@@ -12,9 +13,12 @@
 #include "numtext/TextMatch.h"
 #include "sizing/FlowUnits.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -388,6 +392,35 @@ private:
     std::size_t m_row = 0;
 };
 
+// Rows read by one job: each row's cells are read apart from the others', so a large table is read
+// on every core; a table the page edits fits in one job.
+constexpr std::size_t kRowsPerReadingJob = 4096;
+
+// The errors of a job's rows, in row order; its sections go straight to their rows.
+struct ReadingJob
+{
+    RowRange rows;
+    std::vector<NetworkError> errors;
+};
+
+// A job's errors after those of the jobs before it. Each job's readers report the network's min
+// size beyond a series where they first meet it; only the first job's report is kept, where the
+// rows read one by one would have given it.
+void AppendJobErrors(std::vector<NetworkError> jobErrors, std::vector<std::string>& networkMessages,
+                     NetworkErrors& errors)
+{
+    const auto repeated = [&](const NetworkError& error) {
+        if (error.row)
+            return false;
+        if (std::find(networkMessages.begin(), networkMessages.end(), error.message) != networkMessages.end())
+            return true;
+        networkMessages.push_back(error.message);
+        return false;
+    };
+    jobErrors.erase(std::remove_if(jobErrors.begin(), jobErrors.end(), repeated), jobErrors.end());
+    errors.Append(std::move(jobErrors));
+}
+
 // The network's side 2 rounded up to the series, for a rectangular network or an air network whose
 // sections may be made rectangular; none where not given or beyond it.
 const StandardSize* OptionSide2(const NetworkOptions& options, bool bShapeColumn, NetworkErrors& errors)
@@ -403,15 +436,22 @@ const StandardSize* OptionSide2(const NetworkOptions& options, bool bShapeColumn
 } // namespace
 
 SectionArray<SectionInput> ReadSections(const NetworkTable& table, const NetworkOptions& options,
-                                       NetworkErrors& errors)
+                                       NetworkErrors& errors, std::size_t workers)
 {
     const ColumnSet columns = FindColumns(table, errors);
     const StandardSize* optionSide2 = OptionSide2(options, columns.shape.has_value(), errors);
-    RowReader reader(table, columns, options, optionSide2, errors);
-    SectionArray<SectionInput> sections;
-    sections.reserve(table.RowCount());
-    for (std::size_t row = 0; row < table.RowCount(); ++row)
-        sections.push_back(reader.Read(row));
+    SectionArray<SectionInput> sections(table.RowCount());
+    std::vector<std::string> networkMessages;
+    ForRowsInOrder<ReadingJob>(
+        table.RowCount(), kRowsPerReadingJob, workers,
+        [&](ReadingJob& job, std::size_t) {
+            NetworkErrors jobErrors(table);
+            RowReader reader(table, columns, options, optionSide2, jobErrors);
+            for (std::size_t row = job.rows.first; row < job.rows.first + job.rows.count; ++row)
+                sections[row] = reader.Read(row);
+            job.errors = jobErrors.Take();
+        },
+        [&](ReadingJob& job) { AppendJobErrors(std::move(job.errors), networkMessages, errors); });
     return sections;
 }
 

@@ -6,6 +6,7 @@
 #include "network/NetworkTable.h"
 #include "design/StandardSeries.h"
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -60,9 +61,10 @@ struct SectionInput
 };
 
 // Reads every row, adding an error for each cell that is wrong and for columns that are missing
-// or reserved for the output.
+// or reserved for the output; the rows on workers threads (see ForRowsInOrder), the errors in row
+// order either way.
 SectionArray<SectionInput> ReadSections(const NetworkTable& table, const NetworkOptions& options,
-                                       NetworkErrors& errors);
+                                       NetworkErrors& errors, std::size_t workers);
 
 // The items of every section's fittings cell, an error at each cell that is no list of fittings;
 // none for a table without a fittings column.

@@ -448,7 +448,7 @@ NetworkResult SizeNetwork(const NetworkTable& table, const NetworkOptions& optio
         result.errors = errors.Take();
         return result;
     }
-    const SectionArray<SectionInput> sections = ReadSections(table, options, errors);
+    const SectionArray<SectionInput> sections = ReadSections(table, options, errors, workers);
     result.fittings = ReadFittings(table, errors);
     const std::optional<NetworkTree> tree = BuildTree(sections, errors);
     if (!tree)

@@ -4,14 +4,39 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <new>
+#include <thread>
+#include <vector>
 
 namespace
 {
 std::uintptr_t RoundUp(std::uintptr_t value, std::uintptr_t step)
 {
     return (value + step - 1) / step * step;
+}
+
+void TouchPages(unsigned char* first, std::size_t bytes, std::size_t page)
+{
+    for (std::size_t offset = 0; offset < bytes; offset += page)
+        *static_cast<volatile unsigned char*>(first + offset) = 0;
+}
+
+// The kernel zeroes a page on the thread that touches it first: a block touched on every core is
+// zeroed in a fraction of the time one thread needs, which a million-section array spends most in.
+void FaultInOnEveryCore(void* block, std::size_t bytes, std::size_t page)
+{
+    const std::size_t cores = std::max<std::size_t>(1, std::thread::hardware_concurrency());
+    const std::size_t threads = std::min(cores, bytes / section_memory::kLargeBlockBytes);
+    if (threads < 2)
+        return;
+    const std::size_t share = RoundUp(bytes / threads, section_memory::kLargeBlockBytes);
+    auto* first = static_cast<unsigned char*>(block);
+    std::vector<std::jthread> others;
+    for (std::size_t offset = share; offset < bytes; offset += share)
+        others.emplace_back(TouchPages, first + offset, std::min(share, bytes - offset), page);
+    TouchPages(first, std::min(share, bytes), page);
 }
 } // namespace
 
@@ -36,6 +61,7 @@ void* MapLarge(std::size_t bytes)
     void* block = reinterpret_cast<void*>(aligned);
     // Only advice: without huge pages the block works the same.
     madvise(block, bytes, MADV_HUGEPAGE);
+    FaultInOnEveryCore(block, bytes, page);
     return block;
 }
 

@@ -86,10 +86,12 @@ struct SizingCase
     bool bFigures; // else errors
 };
 
-// Figures with warnings in many jobs; and errors in many jobs, which must keep their row order.
+// Figures with warnings in many jobs; and errors of sizing and of reading the cells in many jobs,
+// which must keep their row order.
 constexpr SizingCase kSizingCases[] = {
     {"warnings", "200", 6.0, true},
     {"errors", "", 0.5, false},
+    {"cell errors", "x", 6.0, false},
 };
 
 TEST(NetworkParallel, SizingOnManyThreadsGivesTheFiguresOfOne)
@@ -115,6 +117,22 @@ TEST(NetworkParallel, SizingOnManyThreadsGivesTheFiguresOfOne)
             SCOPED_TRACE(workers);
             ExpectSameResult(serial, SizeNetwork(table, options, workers));
         }
+    }
+}
+
+// The network's min size beyond every round duct is one error, whichever job's rows meet it first.
+TEST(NetworkParallel, AMinSizeBeyondTheSeriesIsOneErrorOnManyThreads)
+{
+    const NetworkTable table = TableOf(BranchedCsv(kSections, ""));
+    NetworkOptions options = RoundAirOptions(6.0);
+    options.minSize = MinSize{"9000", 9000.0};
+    const NetworkResult serial = SizeNetwork(table, options, 1);
+    ASSERT_EQ(serial.errors.size(), 1u);
+    EXPECT_EQ(serial.errors.front().column, kOptionMinSize);
+    for (const std::size_t workers : {std::size_t{2}, kManyWorkers, NetworkWorkers()})
+    {
+        SCOPED_TRACE(workers);
+        ExpectSameResult(serial, SizeNetwork(table, options, workers));
     }
 }
 
