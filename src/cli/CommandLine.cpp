@@ -69,10 +69,13 @@ Networks (--network FILE, or - for standard input):
   from its series within the limits; the output gives each section's flow, size,
   velocity, gradient and losses, the path losses, the critical path, the fan or
   pump pressure and each outlet's throttling: German text, --csv or --json, and
-  --svg FILE draws the network. With --network: --medium, --temperature,
-  --material, --side2, --pipe-series, --temperature-difference and --separator;
-  options given here override those of the file. A network with any error gives
-  no figures and lists every error.
+  --svg FILE draws the network. --csv writes the input's cells as they are, with
+  its separator, byte order mark and line ends; with ';' the numbers among the
+  out_* cells have a decimal comma, --decimal-point keeps the point. With
+  --network: --medium, --temperature, --material, --side2, --pipe-series,
+  --temperature-difference, --separator and --decimal-point; options given
+  here override those of the file. A network with any error gives no figures
+  and lists every error.
 
 Exit status:
   0  success (warnings included)
@@ -314,7 +317,8 @@ std::variant<CommandLine, CommandLineExit> ParseCommandLine(int argc, const char
             ->type_name(",|;|tab");
     CLI::Option* decimalPoint =
         app.add_flag("--decimal-point", commandLine.decimalPoint,
-                     "numbers of the --batch CSV output keep the decimal point where ';' separates the fields");
+                     "numbers of the --batch or --network CSV output keep the decimal point where ';' separates "
+                     "the fields");
     std::string seriesName;
     CLI::Option* listSeries =
         app.add_option("--list-series", seriesName, "list a standard series: rect, round, steel or copper")
@@ -391,10 +395,13 @@ std::variant<CommandLine, CommandLineExit> ParseCommandLine(int argc, const char
     }
     if (decimalPoint->count() > 0)
     {
-        if (batch->count() == 0)
+        if (batch->count() == 0 && networkOptions.networkOption->count() == 0)
             return CommandLineExit{kExitUsage, "--decimal-point needs --batch"};
         if (commandLine.json)
             return CommandLineExit{kExitUsage, "--decimal-point cannot be combined with --json"};
+        // The network's report is no CSV: the option would be silently ignored.
+        if (networkOptions.networkOption->count() > 0 && !commandLine.csv)
+            return CommandLineExit{kExitUsage, "--decimal-point with --network needs --csv"};
     }
     return commandLine;
 }

@@ -3,6 +3,7 @@
 #include "network/NetworkTexts.h"
 #include "network/ParallelRows.h"
 #include "formats/CsvWriter.h"
+#include "formats/Utf8Input.h"
 
 #include <algorithm>
 #include <optional>
@@ -26,12 +27,22 @@ struct CsvJob
     std::string text;
 };
 
+// A figure in the style's decimal mark; the warnings are text.
+void AppendFigure(std::string& out, std::size_t text, std::string_view figure, const NetworkCsvStyle& style)
+{
+    if (text == TextWarning)
+        AppendCsvField(out, figure, style.separator);
+    else
+        AppendCsvNumberField(out, figure, style.separator, style.bDecimalComma);
+}
+
 // The input's cells of a row, or its column names for the header, then the figures' texts with the
 // fittings' Σζ, where there is one, after their loss.
 template <typename InputTexts>
 void AppendRecord(std::string& out, std::size_t inputCount, const InputTexts& input, const SectionTextRow& figures,
-                  std::optional<std::string_view> fittingsZeta, char separator)
+                  std::optional<std::string_view> fittingsZeta, const NetworkCsvStyle& style)
 {
+    const char separator = style.separator;
     for (std::size_t i = 0; i < inputCount; ++i)
     {
         AppendCsvField(out, input(i), separator);
@@ -41,32 +52,43 @@ void AppendRecord(std::string& out, std::size_t inputCount, const InputTexts& in
     {
         if (i > 0)
             out += separator;
-        AppendCsvField(out, figures[i], separator);
+        AppendFigure(out, i, figures[i], style);
         if (i == TextFittings && fittingsZeta)
         {
             out += separator;
-            AppendCsvField(out, *fittingsZeta, separator);
+            AppendFigure(out, i, *fittingsZeta, style);
         }
     }
-    out += '\n';
+    out += style.LineEnd();
 }
 } // namespace
 
-void WriteNetworkCsv(std::ostream& out, const NetworkTable& table, const NetworkResult& result, char separator)
+NetworkCsvStyle CsvStyleOf(const NetworkCalculation& calculation)
 {
-    WriteNetworkCsv(out, table, result, separator, NetworkWorkers());
+    NetworkCsvStyle style(calculation.separator);
+    style.bByteOrderMark = calculation.bByteOrderMark;
+    style.bCrLf = calculation.bCrLf;
+    return style;
 }
 
-void WriteNetworkCsv(std::ostream& out, const NetworkTable& table, const NetworkResult& result, char separator,
-                     std::size_t workers)
+void WriteNetworkCsv(std::ostream& out, const NetworkTable& table, const NetworkResult& result,
+                     const NetworkCsvStyle& style)
+{
+    WriteNetworkCsv(out, table, result, style, NetworkWorkers());
+}
+
+void WriteNetworkCsv(std::ostream& out, const NetworkTable& table, const NetworkResult& result,
+                     const NetworkCsvStyle& style, std::size_t workers)
 {
     std::string header;
+    if (style.bByteOrderMark)
+        header = kUtf8ByteOrderMark;
     SectionTextRow texts;
     std::copy(kNetworkOutputColumns.begin(), kNetworkOutputColumns.end(), texts.begin());
     const std::size_t width = table.Columns().size();
     const bool bFittings = result.fittings.has_value();
     AppendRecord(header, width, [&](std::size_t column) { return std::string_view(table.Columns()[column]); }, texts,
-                 bFittings ? std::optional(kNetworkFittingsZetaColumn) : std::nullopt, separator);
+                 bFittings ? std::optional(kNetworkFittingsZetaColumn) : std::nullopt, style);
     out << header;
     ForRowsInOrder<CsvJob>(
         result.sections.size(), kRowsPerJob, workers,
@@ -78,8 +100,7 @@ void WriteNetworkCsv(std::ostream& out, const NetworkTable& table, const Network
                 if (bFittings)
                     job.fittingsZeta = FittingsZetaText(result, row);
                 AppendRecord(job.text, width, [&](std::size_t column) { return table.Cell(row, column); }, job.texts,
-                             bFittings ? std::optional<std::string_view>(job.fittingsZeta) : std::nullopt,
-                             separator);
+                             bFittings ? std::optional<std::string_view>(job.fittingsZeta) : std::nullopt, style);
             }
         },
         [&](CsvJob& job) { out << job.text; });
