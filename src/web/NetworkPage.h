@@ -1,5 +1,6 @@
 #pragma once
 
+#include "network/NetworkCsv.h"
 #include "network/NetworkOptions.h"
 #include "network/NetworkSizing.h"
 #include "network/NetworkTable.h"
@@ -48,9 +49,9 @@ public:
 
     const NetworkPageFigures& Figures() const { return m_figures; }
 
-    // The last calculation as talvoro-calc --csv (in the separator given), --json and --svg
-    // write it; for a network with figures.
-    std::string Csv(char separator) const;
+    // The last calculation as talvoro-calc --csv (in the style given), --json and --svg write it;
+    // for a network with figures.
+    std::string Csv(const NetworkCsvStyle& style) const;
     std::string Json() const;
     std::string Svg() const;
 
