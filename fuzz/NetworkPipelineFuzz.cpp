@@ -98,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
 
     const std::string csv = Written([&](std::ostream& out) {
-        WriteNetworkCsv(out, calculation.table, calculation.result, calculation.separator);
+        WriteNetworkCsv(out, calculation.table, calculation.result, CsvStyleOf(calculation));
     });
     const std::string json = JsonOf(calculation);
     const std::string svg = Written([&](std::ostream& out) {

@@ -144,9 +144,20 @@ function setText(element, text) {
   }
 }
 
-function saveText(text, fileName, type) {
+// How the CSV export writes the network: as the file it came from was written (readNetworkFile's
+// separator, byteOrderMark and crLf), or as a new network's.
+function csvStyleOf(source) {
+  return {
+    separator: source.separator || DEFAULT_SEPARATOR,
+    byteOrderMark: Boolean(source.byteOrderMark),
+    crLf: Boolean(source.crLf),
+  };
+}
+
+// A text, or bytes as the library wrote them, saved as a download.
+function saveText(content, fileName, type) {
   const link = document.createElement("a");
-  link.href = URL.createObjectURL(new Blob([text], {type}));
+  link.href = URL.createObjectURL(new Blob([content], {type}));
   link.download = fileName;
   document.body.append(link);
   link.click();
@@ -163,7 +174,7 @@ class NetworkPageView {
     this.columns = INPUT_COLUMNS.map(([name]) => name);
     this.givenColumns = [];
     this.givenNames = new Map();
-    this.separator = DEFAULT_SEPARATOR;
+    this.csvStyle = csvStyleOf({});
     this.selectedRow = null;
   }
 
@@ -598,7 +609,7 @@ class NetworkPageView {
     if (!window.confirm(NEW_NETWORK_QUESTION)) {
       return;
     }
-    this.separator = DEFAULT_SEPARATOR;
+    this.csvStyle = csvStyleOf({});
     this.showTable([], [{place: "", cells: []}]);
     this.calculate();
     this.focusCell(this.body.rows[0], 0);
@@ -665,7 +676,7 @@ class NetworkPageView {
         this.showReadingErrors(reading.errorLines);
         return;
       }
-      this.separator = reading.separator;
+      this.csvStyle = csvStyleOf(reading);
       // A file with options gives all of them: those it leaves out are talvoro-calc's defaults.
       if (Object.keys(reading.options).length > 0) {
         byId("network-options").reset();
@@ -701,7 +712,7 @@ class NetworkPageView {
   }
 
   exportCsv() {
-    saveText(this.page.csv(this.separator), EXPORT_NAME + ".csv", "text/csv");
+    saveText(this.page.csv(this.csvStyle), EXPORT_NAME + ".csv", "text/csv");
   }
 
   exportJson() {
@@ -723,7 +734,7 @@ class NetworkPageView {
   }
 
   store(table) {
-    const kept = {columns: table.columns, rows: table.rows, separator: this.separator, options: this.optionFields()};
+    const kept = {columns: table.columns, rows: table.rows, ...this.csvStyle, options: this.optionFields()};
     try {
       localStorage.setItem(STORAGE_KEY, JSON.stringify(kept));
     } catch (error) {
@@ -740,7 +751,7 @@ class NetworkPageView {
       console.warn("Gespeichertes Netz nicht lesbar:", error);
     }
     if (kept && Array.isArray(kept.columns) && Array.isArray(kept.rows)) {
-      this.separator = kept.separator || DEFAULT_SEPARATOR;
+      this.csvStyle = csvStyleOf(kept);
       this.setOptionTexts(kept.options || {});
       this.showTable(kept.columns, kept.rows);
     } else {

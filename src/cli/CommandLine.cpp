@@ -74,16 +74,19 @@ Networks (--network FILE, or - for standard input):
   diameter); the output gives each section's flow, size, velocity, gradient and
   losses, the path losses, the critical path, the fan or pump pressure and each
   outlet's throttling: German text, --csv or --json, and --svg FILE draws the
-  network; water's flows also in l/h and kg/h. Water networks take water's
-  reference properties (IAPWS-IF97, IAPWS 2008) unless --properties fit asks for
-  the single calculation's fits. A water network balances each outlet's valve:
-  its kv for its own loss (a valve_pa column or --valve-pa, a share of outlet_pa;
-  all of it without) and the throttling, its presetting on --valve-kv's
-  characteristic and its authority, listed as "Hydraulischer Abgleich"; and gives
-  the pump's head. With --network: --medium, --temperature, --material, --side2,
-  --pipe-series, --temperature-difference and --separator;
-  options given here override those of the file. A network with any error gives
-  no figures and lists every error.
+  network; water's flows also in l/h and kg/h. --csv writes the input's cells as
+  they are, with its separator, byte order mark and line ends; with ';' the
+  numbers among the out_* cells have a decimal comma, --decimal-point keeps the
+  point. Water networks take water's reference properties (IAPWS-IF97, IAPWS
+  2008) unless --properties fit asks for the single calculation's fits. A water
+  network balances each outlet's valve: its kv for its own loss (a valve_pa
+  column or --valve-pa, a share of outlet_pa; all of it without) and the
+  throttling, its presetting on --valve-kv's characteristic and its authority,
+  listed as "Hydraulischer Abgleich"; and gives the pump's head. With --network:
+  --medium, --temperature, --material, --side2, --pipe-series,
+  --temperature-difference, --separator and --decimal-point; options given here
+  override those of the file. A network with any error gives no figures and
+  lists every error.
 
 Exit status:
   0  success (warnings included)
@@ -342,7 +345,8 @@ std::variant<CommandLine, CommandLineExit> ParseCommandLine(int argc, const char
             ->type_name(",|;|tab");
     CLI::Option* decimalPoint =
         app.add_flag("--decimal-point", commandLine.decimalPoint,
-                     "numbers of the --batch CSV output keep the decimal point where ';' separates the fields");
+                     "numbers of the --batch or --network CSV output keep the decimal point where ';' separates "
+                     "the fields");
     std::string seriesName;
     CLI::Option* listSeries =
         app.add_option("--list-series", seriesName, "list a standard series: rect, round, steel or copper")
@@ -419,10 +423,13 @@ std::variant<CommandLine, CommandLineExit> ParseCommandLine(int argc, const char
     }
     if (decimalPoint->count() > 0)
     {
-        if (batch->count() == 0)
+        if (batch->count() == 0 && networkOptions.networkOption->count() == 0)
             return CommandLineExit{kExitUsage, "--decimal-point needs --batch"};
         if (commandLine.json)
             return CommandLineExit{kExitUsage, "--decimal-point cannot be combined with --json"};
+        // The network's report is no CSV: the option would be silently ignored.
+        if (networkOptions.networkOption->count() > 0 && !commandLine.csv)
+            return CommandLineExit{kExitUsage, "--decimal-point with --network needs --csv"};
     }
     return commandLine;
 }

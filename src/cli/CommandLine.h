@@ -19,7 +19,7 @@ struct CommandLine
     bool json = false;
     std::optional<std::string> batch;
     std::optional<char> separator; // of the batch's CSV; none: chosen by its header
-    bool decimalPoint = false;     // numbers of the batch's CSV output keep the point after ';'
+    bool decimalPoint = false;     // numbers of the batch's or network's CSV output keep the point after ';'
     std::optional<std::string> listSeries;
     std::optional<std::string> network;  // the network file, - for standard input
     NetworkOptionTexts networkOptions;    // the network's options given here, shared ones included

@@ -60,13 +60,22 @@ void Warn(std::ostream& err, const std::vector<std::string>& warnings)
         err << kPrefix << "warning: " << WithoutControlBytes(warning) << '\n';
 }
 
+// The file's own style, but with the point where the command line keeps it.
+NetworkCsvStyle CsvStyle(const CommandLine& commandLine, const NetworkCalculation& calculation)
+{
+    NetworkCsvStyle style = CsvStyleOf(calculation);
+    if (commandLine.decimalPoint)
+        style.bDecimalComma = false;
+    return style;
+}
+
 int WriteOutputs(const CommandLine& commandLine, const NetworkCalculation& calculation, std::ostream& out,
                  std::ostream& err)
 {
     if (commandLine.json)
         WriteNetworkJson(out, calculation.table, calculation.result, calculation.options);
     else if (commandLine.csv)
-        WriteNetworkCsv(out, calculation.table, calculation.result, calculation.separator);
+        WriteNetworkCsv(out, calculation.table, calculation.result, CsvStyle(commandLine, calculation));
     else
         WriteNetworkReport(out, calculation.table, calculation.result, calculation.options);
     out.flush();

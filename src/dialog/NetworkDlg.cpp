@@ -45,6 +45,12 @@ constexpr std::string_view kNetworkFilter =
 constexpr std::string_view kSchematicFilter = "SVG-Bilder (*.svg)|*.svg||";
 constexpr std::string_view kCsvExtension = "csv";
 constexpr std::string_view kSvgExtension = "svg";
+// The copied table goes to a German spreadsheet, which takes the comma for the decimal mark.
+constexpr NetworkCsvStyle kCopiedTableStyle = [] {
+    NetworkCsvStyle style(kTab);
+    style.bDecimalComma = true;
+    return style;
+}();
 // The attribute that names a section's element in the schematic.
 constexpr std::string_view kSectionAttribute = "data-section";
 constexpr std::string_view kIdColumn = "id";
@@ -115,7 +121,7 @@ const std::array<EventEntry, 28> CNetworkDlg::kEventEntries = {
 };
 const EventMap CNetworkDlg::kEventMap{&CDialog::kEventMap, kEventEntries};
 
-CNetworkDlg::CNetworkDlg() : CDialog(kNetworkTemplate), m_network(NewNetworkTable()), m_separator(kComma)
+CNetworkDlg::CNetworkDlg() : CDialog(kNetworkTemplate), m_network(NewNetworkTable())
 {
 }
 
@@ -190,7 +196,7 @@ BOOL CNetworkDlg::OpenNetwork(const std::string& strPathName)
     for (const std::string& warning : opened.warnings)
         AfxMessageBox("Die Datei " + Quoted(strPathName) + ": " + warning, MB_ICONINFORMATION);
     m_network = std::move(opened.table);
-    m_separator = opened.separator;
+    m_fileStyle = CsvStyleOf(opened);
     m_strPathName = strPathName;
     if (GetSafeHwnd() != nullptr)
     {
@@ -222,7 +228,7 @@ BOOL CNetworkDlg::SaveNetwork(const std::string& strPathName)
         bytes = out.str();
     }
     else
-        bytes = NetworkInputCsv(m_network, m_separator);
+        bytes = NetworkInputCsv(m_network, m_fileStyle);
     const std::string error = WriteWholeFile(strPathName, bytes);
     if (!error.empty())
     {
@@ -334,7 +340,7 @@ void CNetworkDlg::ShowTable()
 void CNetworkDlg::Recalculate()
 {
     NameRowsByNumber(m_network);
-    NetworkFrontEndOptions frontEnd{ListOptions(), EditTexts(), m_separator};
+    NetworkFrontEndOptions frontEnd{ListOptions(), EditTexts(), m_fileStyle.separator};
     NetworkCalculation calculation = CalculateNetworkTable(std::move(m_network), frontEnd);
     m_network = std::move(calculation.table);
     m_options = calculation.options;
@@ -609,7 +615,7 @@ void CNetworkDlg::OnCopyTable()
         return;
     }
     std::ostringstream out;
-    WriteNetworkCsv(out, m_network, m_result, kTab);
+    WriteNetworkCsv(out, m_network, m_result, kCopiedTableStyle);
     SetClipboardText(out.str());
 }
 

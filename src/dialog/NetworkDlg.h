@@ -1,5 +1,6 @@
 #pragma once
 
+#include "network/NetworkCsv.h"
 #include "network/NetworkOptions.h"
 #include "network/NetworkSizing.h"
 #include "network/NetworkTable.h"
@@ -76,7 +77,7 @@ private:
     void OnSaveSchematic();
 
     NetworkTable m_network;
-    char m_separator;
+    NetworkCsvStyle m_fileStyle; // the CSV file's, kept when it is saved
     NetworkOptions m_options;
     NetworkResult m_result;
     std::string m_strPathName;

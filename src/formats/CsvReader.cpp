@@ -6,7 +6,6 @@
 namespace
 {
 constexpr std::size_t kChunkBytes = std::size_t{1} << 16;
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr char kQuote = '"';
 constexpr char kLineFeed = '\n';
 constexpr char kCarriageReturn = '\r';
@@ -42,8 +41,9 @@ bool CsvReader::Fill()
     if (m_atStart)
     {
         m_atStart = false;
-        if (std::string_view(m_chunk.data(), m_chunkSize).starts_with(kByteOrderMark))
-            m_chunkPos = kByteOrderMark.size();
+        m_byteOrderMark = std::string_view(m_chunk.data(), m_chunkSize).starts_with(kUtf8ByteOrderMark);
+        if (m_byteOrderMark)
+            m_chunkPos = kUtf8ByteOrderMark.size();
     }
     return m_chunkPos < m_chunkSize;
 }
@@ -164,6 +164,11 @@ void CsvReader::TakePlainRun()
 //   outside a quoted field      end of input    Next drops it; the last line ends there
 bool CsvReader::Take(char c)
 {
+    if (c == kLineFeed && m_state != State::Quoted && !m_lineEndSeen)
+    {
+        m_lineEndSeen = true;
+        m_crLf = m_pendingCarriageReturn;
+    }
     if (m_pendingCarriageReturn)
     {
         m_pendingCarriageReturn = false;

@@ -56,6 +56,11 @@ public:
     // Bytes of text taken from the stream so far, a chunk ahead of the records.
     std::size_t BytesRead() const;
 
+    // What the input was written with, for writing it back alike: a byte order mark at its
+    // start, and CR LF at the end of its first line (known once that line is read).
+    bool HadByteOrderMark() const { return m_byteOrderMark; }
+    bool EndsLinesWithCrLf() const { return m_crLf; }
+
 private:
     enum class State
     {
@@ -86,6 +91,9 @@ private:
     std::size_t m_chunkPos = 0;
     std::size_t m_chunkSize = 0;
     bool m_atStart = true;
+    bool m_byteOrderMark = false;
+    bool m_lineEndSeen = false;
+    bool m_crLf = false;
 
     std::size_t m_offset = 0;    // bytes consumed
     std::size_t m_lineStart = 0; // offset of the current line's first byte

@@ -9,7 +9,6 @@
 namespace
 {
 constexpr std::size_t kChunkBytes = std::size_t{1} << 16;
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::uint8_t kFirstNonAscii = 0x80;
 constexpr std::uint64_t kHighBits = 0x8080808080808080;
 
@@ -105,7 +104,7 @@ void Utf8Input::Buffer::Decode(std::string_view bytes, bool last)
 // A byte order mark at the start says UTF-8 and is kept as one, for the reader to drop.
 void Utf8Input::Buffer::Convert(std::string_view bytes)
 {
-    const std::size_t mark = m_atStart && bytes.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+    const std::size_t mark = m_atStart && bytes.starts_with(kUtf8ByteOrderMark) ? kUtf8ByteOrderMark.size() : 0;
     m_text.assign(bytes.substr(0, mark));
     AppendWindows1252AsUtf8(m_text, bytes.substr(mark));
 }

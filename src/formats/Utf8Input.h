@@ -7,6 +7,9 @@
 #include <string_view>
 #include <vector>
 
+// The UTF-8 byte order mark, with which spreadsheets on Windows begin a UTF-8 file.
+inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
 // Said once for a file that Utf8Input read as Windows-1252.
 inline constexpr std::string_view kReadAsWindows1252Warning = "the file is not UTF-8: read as Windows-1252";
 

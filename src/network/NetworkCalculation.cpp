@@ -71,6 +71,8 @@ void TakeReading(NetworkCalculation& calculation, NetworkReading reading)
 {
     calculation.table = std::move(reading.table);
     calculation.separator = reading.separator;
+    calculation.bByteOrderMark = reading.bByteOrderMark;
+    calculation.bCrLf = reading.bCrLf;
     calculation.fileOptions = std::move(reading.options);
     calculation.warnings = std::move(reading.warnings);
     calculation.bFileReadable = reading.errors.empty();

@@ -25,6 +25,8 @@ struct NetworkCalculation
 {
     NetworkTable table;
     char separator = ',';             // the CSV file's, for writing it back
+    bool bByteOrderMark = false;      // the CSV file began with one, written back with it
+    bool bCrLf = false;               // the CSV file's lines end in CR LF, written back so
     NetworkOptionTexts fileOptions;   // a JSON file's "network" object
     NetworkOptions options;           // as merged, what the figures were computed with
     NetworkResult result;             // figures, or every error of the file, the options and the cells

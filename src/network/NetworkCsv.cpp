@@ -5,6 +5,7 @@
 #include "network/ParallelRows.h"
 #include "network/WaterFlows.h"
 #include "formats/CsvWriter.h"
+#include "formats/Utf8Input.h"
 
 #include <algorithm>
 #include <optional>
@@ -30,14 +31,23 @@ struct CsvJob
     std::string text;
 };
 
-// Fields after those already in the record.
+// A figure in the style's decimal mark; the warnings are text.
+void AppendFigure(std::string& out, std::size_t text, std::string_view figure, const NetworkCsvStyle& style)
+{
+    if (text == TextWarning)
+        AppendCsvField(out, figure, style.separator);
+    else
+        AppendCsvNumberField(out, figure, style.separator, style.bDecimalComma);
+}
+
+// Figures after those already in the record.
 template <typename Texts>
-void AppendFields(std::string& out, const Texts& texts, char separator)
+void AppendFigures(std::string& out, const Texts& texts, const NetworkCsvStyle& style)
 {
     for (const auto& text : texts)
     {
-        out += separator;
-        AppendCsvField(out, text, separator);
+        out += style.separator;
+        AppendCsvNumberField(out, text, style.separator, style.bDecimalComma);
     }
 }
 
@@ -47,8 +57,9 @@ void AppendFields(std::string& out, const Texts& texts, char separator)
 template <typename InputTexts, typename WaterTexts, typename ValveTexts>
 void AppendRecord(std::string& out, std::size_t inputCount, const InputTexts& input, const SectionTextRow& figures,
                   std::optional<std::string_view> fittingsZeta, const WaterTexts* water, const ValveTexts* valves,
-                  char separator)
+                  const NetworkCsvStyle& style)
 {
+    const char separator = style.separator;
     for (std::size_t i = 0; i < inputCount; ++i)
     {
         AppendCsvField(out, input(i), separator);
@@ -58,30 +69,41 @@ void AppendRecord(std::string& out, std::size_t inputCount, const InputTexts& in
     {
         if (i > 0)
             out += separator;
-        AppendCsvField(out, figures[i], separator);
+        AppendFigure(out, i, figures[i], style);
         if (i == TextFittings && fittingsZeta)
         {
             out += separator;
-            AppendCsvField(out, *fittingsZeta, separator);
+            AppendFigure(out, i, *fittingsZeta, style);
         }
     }
     if (water)
-        AppendFields(out, *water, separator);
+        AppendFigures(out, *water, style);
     if (valves)
-        AppendFields(out, *valves, separator);
-    out += '\n';
+        AppendFigures(out, *valves, style);
+    out += style.LineEnd();
 }
 } // namespace
 
-void WriteNetworkCsv(std::ostream& out, const NetworkTable& table, const NetworkResult& result, char separator)
+NetworkCsvStyle CsvStyleOf(const NetworkCalculation& calculation)
 {
-    WriteNetworkCsv(out, table, result, separator, NetworkWorkers());
+    NetworkCsvStyle style(calculation.separator);
+    style.bByteOrderMark = calculation.bByteOrderMark;
+    style.bCrLf = calculation.bCrLf;
+    return style;
 }
 
-void WriteNetworkCsv(std::ostream& out, const NetworkTable& table, const NetworkResult& result, char separator,
-                     std::size_t workers)
+void WriteNetworkCsv(std::ostream& out, const NetworkTable& table, const NetworkResult& result,
+                     const NetworkCsvStyle& style)
+{
+    WriteNetworkCsv(out, table, result, style, NetworkWorkers());
+}
+
+void WriteNetworkCsv(std::ostream& out, const NetworkTable& table, const NetworkResult& result,
+                     const NetworkCsvStyle& style, std::size_t workers)
 {
     std::string header;
+    if (style.bByteOrderMark)
+        header = kUtf8ByteOrderMark;
     SectionTextRow texts;
     std::copy(kNetworkOutputColumns.begin(), kNetworkOutputColumns.end(), texts.begin());
     const std::size_t width = table.Columns().size();
@@ -89,7 +111,7 @@ void WriteNetworkCsv(std::ostream& out, const NetworkTable& table, const Network
     const bool bValves = result.valves.has_value();
     AppendRecord(header, width, [&](std::size_t column) { return std::string_view(table.Columns()[column]); }, texts,
                  bFittings ? std::optional(kNetworkFittingsZetaColumn) : std::nullopt,
-                 result.water ? &kWaterFlowColumns : nullptr, bValves ? &kValveOutputColumns : nullptr, separator);
+                 result.water ? &kWaterFlowColumns : nullptr, bValves ? &kValveOutputColumns : nullptr, style);
     out << header;
     ForRowsInOrder<CsvJob>(
         result.sections.size(), kRowsPerJob, workers,
@@ -106,7 +128,7 @@ void WriteNetworkCsv(std::ostream& out, const NetworkTable& table, const Network
                     FillValveTexts(result, row, job.valves);
                 AppendRecord(job.text, width, [&](std::size_t column) { return table.Cell(row, column); }, job.texts,
                              bFittings ? std::optional<std::string_view>(job.fittingsZeta) : std::nullopt,
-                             result.water ? &job.waterFlows : nullptr, bValves ? &job.valves : nullptr, separator);
+                             result.water ? &job.waterFlows : nullptr, bValves ? &job.valves : nullptr, style);
             }
         },
         [&](CsvJob& job) { out << job.text; });

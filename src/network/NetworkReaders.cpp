@@ -92,6 +92,8 @@ NetworkReading ReadNetworkCsv(std::istream& input, std::optional<char> separator
 {
     CsvReader reader(input);
     NetworkReading reading = ReadCsvRecords(reader, separator);
+    reading.bByteOrderMark = reader.HadByteOrderMark();
+    reading.bCrLf = reader.EndsLinesWithCrLf();
     if (reader.ReadAsWindows1252())
         reading.warnings.emplace_back(kReadAsWindows1252Warning);
     return reading;

@@ -16,6 +16,8 @@ struct NetworkReading
 {
     NetworkTable table;
     char separator = ',';        // the CSV's, for the CSV output; ',' for JSON
+    bool bByteOrderMark = false; // the CSV began with one; never for JSON
+    bool bCrLf = false;          // the CSV's first line ends in CR LF; never for JSON
     NetworkOptionTexts options;  // a JSON file's "network" object
     std::vector<NetworkError> errors;
     std::vector<std::string> warnings; // of the file as a whole, each a line to show as it stands

@@ -1,6 +1,8 @@
 // The network page's interface to the network library. Options are named as the JSON file's
 // "network" object names them, the figures as talvoro-calc's CSV output without "out_".
 #include "formats/PastedCells.h"
+#include "formats/Separator.h"
+#include "network/NetworkCsv.h"
 #include "network/NetworkCalculation.h"
 #include "network/NetworkOptions.h"
 #include "network/NetworkTable.h"
@@ -145,9 +147,22 @@ std::string Calculate(NetworkPage& page, const std::string& tableJson, val optio
     return Exported([&] { return FiguresJson(page.Calculate(TableOf(tableJson), OptionTextsOf(options))); });
 }
 
-std::string Csv(const NetworkPage& page, const std::string& separator)
+// {separator, byteOrderMark, crLf} as a file gave them, readNetworkFile's.
+NetworkCsvStyle CsvStyleOfValue(const val& style)
 {
-    return Exported([&] { return page.Csv(separator.empty() ? ',' : separator.front()); });
+    const std::string separator = style["separator"].as<std::string>();
+    NetworkCsvStyle csvStyle(separator.empty() ? kComma : separator.front());
+    csvStyle.bByteOrderMark = style["byteOrderMark"].as<bool>();
+    csvStyle.bCrLf = style["crLf"].as<bool>();
+    return csvStyle;
+}
+
+// The CSV's bytes: as a text its byte order mark would be dropped on the way into JavaScript.
+val Csv(const NetworkPage& page, val style)
+{
+    const std::string text = Exported([&] { return page.Csv(CsvStyleOfValue(style)); });
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    return val::global("Uint8Array").new_(val(emscripten::typed_memory_view(text.size(), bytes)));
 }
 
 std::string Json(const NetworkPage& page)
@@ -155,8 +170,8 @@ std::string Json(const NetworkPage& page)
     return Exported([&] { return page.Json(); });
 }
 
-// A file's bytes read as talvoro-calc --network reads them: {columns, rows, separator, options,
-// warnings, errors, errorLines}. The errors are those that keep the file from being opened; the
+// A file's bytes read as talvoro-calc --network reads them: {columns, rows, separator, byteOrderMark,
+// crLf, options, warnings, errors, errorLines}. The errors are those that keep the file from being opened; the
 // cells' own are the calculation's, once the page shows the table.
 val ReadFile(const std::string& fileName, val bytes)
 {
@@ -166,6 +181,8 @@ val ReadFile(const std::string& fileName, val bytes)
     const std::vector<NetworkError>& errors = calculation.result.errors;
     val result = TableValue(calculation.table);
     result.set("separator", std::string(1, calculation.separator));
+    result.set("byteOrderMark", calculation.bByteOrderMark);
+    result.set("crLf", calculation.bCrLf);
     result.set("options", OptionTextsValue(FieldOptionTexts(calculation.fileOptions)));
     result.set("warnings", TextList(calculation.warnings));
     result.set("errors", ErrorsValue(errors));

@@ -110,10 +110,10 @@ const NetworkPageFigures& NetworkPage::Calculate(NetworkTable table, const Netwo
     return m_figures;
 }
 
-std::string NetworkPage::Csv(char separator) const
+std::string NetworkPage::Csv(const NetworkCsvStyle& style) const
 {
     std::ostringstream out;
-    WriteNetworkCsv(out, m_table, m_result, separator);
+    WriteNetworkCsv(out, m_table, m_result, style);
     return out.str();
 }
 

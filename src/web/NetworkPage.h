@@ -1,6 +1,7 @@
 #pragma once
 
 #include "network/BalancingTexts.h"
+#include "network/NetworkCsv.h"
 #include "network/NetworkOptions.h"
 #include "network/NetworkSizing.h"
 #include "network/NetworkTable.h"
@@ -50,9 +51,9 @@ public:
 
     const NetworkPageFigures& Figures() const { return m_figures; }
 
-    // The last calculation as talvoro-calc --csv (in the separator given), --json and --svg
-    // write it; for a network with figures.
-    std::string Csv(char separator) const;
+    // The last calculation as talvoro-calc --csv (in the style given), --json and --svg write it;
+    // for a network with figures.
+    std::string Csv(const NetworkCsvStyle& style) const;
     std::string Json() const;
     std::string Svg() const;
 

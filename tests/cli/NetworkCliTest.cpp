@@ -60,6 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
         NetworkUsage{"calculation_switch", {"--network", "-", "--standard"}, "--network cannot be combined with --standard"},
         NetworkUsage{"batch", {"--network", "-", "--batch", "-"}, "--network cannot be combined with --batch"},
         NetworkUsage{"json_and_csv", {"--network", "-", "--json", "--csv"}, "--json cannot be combined with --csv"},
+        NetworkUsage{"decimal_point_with_report", {"--network", "-", "--decimal-point"},
+                     "--decimal-point with --network needs --csv"},
+        NetworkUsage{"decimal_point_with_json", {"--network", "-", "--json", "--decimal-point"},
+                     "--decimal-point cannot be combined with --json"},
         NetworkUsage{"bad_limit", {"--network", "-", "--max-velocity", "schnell"},
                      "option max_velocity: 'schnell' is not a number"},
         NetworkUsage{"shape_for_water", {"--network", "-", "--medium", "water", "--shape", "round"},
@@ -264,7 +268,32 @@ TEST(NetworkCli, CsvKeepsTheChosenSeparator)
                                      "id;parent;length;flow_ls\nF;;1,5;10\n");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(run.out.starts_with("id;parent;length;flow_ls;out_flow_m3h;out_flow_ls;out_size;")) << run.out;
-    EXPECT_NE(run.out.find("\nF;;1,5;10;36;10.00;Ø63 mm;"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\nF;;1,5;10;36;10,00;Ø63 mm;"), std::string::npos) << run.out;
+}
+
+// A spreadsheet's ';' file comes back as it went in, its mark and line ends kept, the figures with
+// decimal commas; --decimal-point keeps their points, nothing else.
+TEST(NetworkCli, ASemicolonFileComesBackInItsOwnStyle)
+{
+    const std::string file = "\xEF\xBB\xBFid;parent;length;flow_ls;room\r\n"
+                             "F;;1,5;10;Raum 1.20\r\n";
+    const std::vector<std::string> args = {"--network", "-", "--csv", "--shape", "round", "--max-velocity", "4"};
+    const ToolRun run = RunAsProcess(args, file);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "\xEF\xBB\xBFid;parent;length;flow_ls;room;out_flow_m3h;out_flow_ls;out_size;out_velocity;"
+                       "out_gradient;out_friction_pa;out_fittings_pa;out_section_pa;out_path_pa;out_throttle_pa;"
+                       "out_critical;warning\r\n"
+                       "F;;1,5;10;Raum 1.20;36;10,00;Ø63 mm;3,21;3,19;4,8;0,0;4,8;4,8;0,0;1;\r\n");
+
+    std::vector<std::string> withPoint = args;
+    withPoint.emplace_back("--decimal-point");
+    const ToolRun kept = RunAsProcess(withPoint, file);
+    ASSERT_EQ(kept.status, 0) << kept.err;
+    EXPECT_EQ(kept.out, "\xEF\xBB\xBFid;parent;length;flow_ls;room;out_flow_m3h;out_flow_ls;out_size;out_velocity;"
+                        "out_gradient;out_friction_pa;out_fittings_pa;out_section_pa;out_path_pa;out_throttle_pa;"
+                        "out_critical;warning\r\n"
+                        "F;;1,5;10;Raum 1.20;36;10.00;Ø63 mm;3.21;3.19;4.8;0.0;4.8;4.8;0.0;1;\r\n");
 }
 
 // Each section's gradient is the one that --standard gives for its flow and size, to the last digit.

@@ -382,11 +382,31 @@ TEST(NetworkWindow, PastesASpreadsheetBlockAddingRowsAndCopiesSelectedCells)
         QTest::keyClick(&table, Qt::Key_C, Qt::ControlModifier);
         EXPECT_EQ(QApplication::clipboard()->text(), "Z\t\nA\tZ\n");
 
+        // The whole table for a German spreadsheet: tabs, and the figures with decimal commas,
+        // while the cells typed keep their points.
         ClickButton(network, IDC_NETWORK_COPY_TABLE);
         std::ostringstream copied;
         NetworkTable pastedTable = TableOf(pasted);
-        WriteNetworkCsv(copied, pastedTable, Expected(pasted), '\t');
-        EXPECT_EQ(QApplication::clipboard()->text().toStdString(), copied.str());
+        NetworkCsvStyle germanTabs('\t');
+        germanTabs.bDecimalComma = true;
+        WriteNetworkCsv(copied, pastedTable, Expected(pasted), germanTabs);
+        const std::string clipboard = QApplication::clipboard()->text().toStdString();
+        EXPECT_EQ(clipboard, copied.str());
+        EXPECT_NE(clipboard.find("\nB3\tB\t7\t450\t0.9\t\t450\t125,00\t"), std::string::npos) << clipboard;
+    });
+}
+
+// A spreadsheet's file goes back to it as it came: its separator, byte order mark and line ends.
+TEST(NetworkWindow, SavesASpreadsheetsFileInItsOwnStyle)
+{
+    WithExampleOpen([&](CNetworkDlg& network, QDialog&, const QTemporaryDir& dir, const QString&) {
+        const std::string file = "\xEF\xBB\xBFid;parent;length;flow_m3h;zeta;outlet_pa\r\n"
+                                 "Z;;8;;1,5;\r\n"
+                                 "A;Z;6;350;0,5;25\r\n";
+        ASSERT_EQ(network.OpenNetwork(WriteFile(dir, "tabelle.csv", file).toStdString()), TRUE);
+        const QString saved = dir.filePath("gespeichert.csv");
+        ASSERT_EQ(network.SaveNetwork(saved.toStdString()), TRUE);
+        EXPECT_EQ(ReadFile(saved), file);
     });
 }
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <sstream>
 
 namespace
@@ -57,15 +58,21 @@ TEST(NetworkOutputs, CsvKeepsTheInputAndItsSeparatorAndAddsTheFigures)
     EXPECT_EQ(lines[0], "id;parent;length;flow_m3h;zeta;outlet_pa;room;out_flow_m3h;out_flow_ls;out_size;out_velocity;"
                         "out_gradient;out_friction_pa;out_fittings_pa;out_section_pa;out_path_pa;out_throttle_pa;"
                         "out_critical;warning");
-    // The cell holding the separator stays quoted; the figures are the section's texts.
+    // The cell holding the separator stays quoted; the figures are the section's texts, with the
+    // decimal comma that goes with ';'.
+    const auto figure = [](double dValue, int nDecimals) {
+        std::string text = FormatFixed(dValue, nDecimals);
+        std::replace(text.begin(), text.end(), '.', ',');
+        return text;
+    };
     const SectionFigures& a = sized.result.sections[0];
-    EXPECT_EQ(lines[1], "A;;10;;1,5;;\"Zentrale; Keller\";1800;500.00;" + a.SizeText() + ";" +
-                            FormatFixed(a.dVelocity, 2) + ";" + FormatFixed(a.dGradient, 2) + ";" +
-                            FormatFixed(a.dFriction, 1) + ";" + FormatFixed(a.dFittings, 1) + ";" +
-                            FormatFixed(a.dSection, 1) + ";" + FormatFixed(a.dPathPa, 1) + ";;1;");
+    EXPECT_EQ(lines[1], "A;;10;;1,5;;\"Zentrale; Keller\";1800;500,00;" + a.SizeText() + ";" +
+                            figure(a.dVelocity, 2) + ";" + figure(a.dGradient, 2) + ";" + figure(a.dFriction, 1) +
+                            ";" + figure(a.dFittings, 1) + ";" + figure(a.dSection, 1) + ";" +
+                            figure(a.dPathPa, 1) + ";;1;");
     const SectionFigures& d = sized.result.sections[3];
-    EXPECT_TRUE(lines[4].starts_with("D;B;5;400;0,6;25;Büro 2;400;111.11;"));
-    EXPECT_TRUE(lines[4].ends_with(";" + FormatFixed(*d.ThrottlePa(), 1) + ";0;")) << lines[4];
+    EXPECT_TRUE(lines[4].starts_with("D;B;5;400;0,6;25;Büro 2;400;111,11;"));
+    EXPECT_TRUE(lines[4].ends_with(";" + figure(*d.ThrottlePa(), 1) + ";0;")) << lines[4];
 
     // Read back, the output's table holds the input's cells unchanged.
     const NetworkTable back = TableOf(out.str());

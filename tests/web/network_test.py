@@ -82,7 +82,8 @@ def run_calc(arguments, check=True):
 
 
 def calc_csv_rows(path, options):
-    text = run_calc(["--network", path, "--csv"] + options).stdout
+    """talvoro-calc's CSV rows with the decimal points that the page's table shows."""
+    text = run_calc(["--network", path, "--csv", "--decimal-point"] + options).stdout
     return list(csv.DictReader(io.StringIO(text), delimiter=csv.Sniffer().sniff(text.splitlines()[0], ",;").delimiter))
 
 
@@ -166,12 +167,15 @@ class NetworkPageTest(unittest.TestCase):
                 self.type_into(self.element(OPTION_FIELDS[option]), value)
 
     def exported(self, button, name):
+        return self.exported_bytes(button, name).decode("utf-8").replace("\r\n", "\n")
+
+    def exported_bytes(self, button, name):
         path = os.path.join(self.downloads, name)
         if os.path.exists(path):
             os.remove(path)
         self.element(button).click()
         WebDriverWait(self.driver, WAIT_SECONDS).until(lambda driver: os.path.exists(path))
-        with open(path, encoding="utf-8") as file:
+        with open(path, "rb") as file:
             return file.read()
 
     # What the page shows.
@@ -571,6 +575,17 @@ class Exports(NetworkPageTest):
         again = self.write_file("again.csv", "".join(";".join(record[index] for index in inputs) + "\n"
                                                     for record in records))
         self.assertEqual(run_calc(["--network", again, "--csv"] + FAN_OPTIONS).stdout, exported)
+
+    def test_csv_export_keeps_a_spreadsheets_mark_and_line_ends(self):
+        path = self.write_file("tabelle.csv", "\ufeff" + FAN_NETWORK.replace("\n", "\r\n"))
+        self.set_options(FAN_OPTIONS)
+        self.load_file(path)
+        exported = self.exported_bytes("network-export-csv", "netz.csv")
+        calc = subprocess.run([CALC, "--network", path, "--csv"] + FAN_OPTIONS, check=True, capture_output=True)
+        self.assertEqual(exported, calc.stdout)
+        self.assertTrue(exported.startswith(b"\xef\xbb\xbfid;parent;"), exported[:20])
+        self.assertEqual(exported.count(b"\n"), exported.count(b"\r\n"))
+        self.assertIn(";400;111,11;".encode(), exported)
 
     def test_json_export_restores_network_and_options(self):
         path = self.write_file("fan.csv", FAN_NETWORK)

@@ -2,6 +2,7 @@
 
 #include "formats/CsvWriter.h"
 #include "formats/Separator.h"
+#include "formats/Utf8Input.h"
 #include "numtext/AsciiCase.h"
 
 #include <algorithm>
@@ -20,7 +21,7 @@ constexpr SheetColumn kOtherInputColumns[] = {
 constexpr std::string_view kRowPlace = "row ";
 
 template <typename Texts>
-void AppendLine(std::string& out, const Texts& cells, char separator)
+void AppendLine(std::string& out, const Texts& cells, char separator, std::string_view lineEnd = "\n")
 {
     bool bFirst = true;
     for (const auto& cell : cells)
@@ -30,7 +31,7 @@ void AppendLine(std::string& out, const Texts& cells, char separator)
         bFirst = false;
         AppendCsvField(out, cell, separator);
     }
-    out += '\n';
+    out += lineEnd;
 }
 } // namespace
 
@@ -90,11 +91,13 @@ std::string TabSeparatedText(const CellBlock& block)
     return out;
 }
 
-std::string NetworkInputCsv(const NetworkTable& table, char separator)
+std::string NetworkInputCsv(const NetworkTable& table, const NetworkCsvStyle& style)
 {
     std::string out;
-    AppendLine(out, table.Columns(), separator);
+    if (style.bByteOrderMark)
+        out = kUtf8ByteOrderMark;
+    AppendLine(out, table.Columns(), style.separator, style.LineEnd());
     for (std::size_t row = 0; row < table.RowCount(); ++row)
-        AppendLine(out, table.Cells(row), separator);
+        AppendLine(out, table.Cells(row), style.separator, style.LineEnd());
     return out;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "network/NetworkCsv.h"
 #include "network/NetworkTable.h"
 
 #include <array>
@@ -69,5 +70,6 @@ std::size_t PasteBlock(NetworkTable& table, std::size_t nRow, std::size_t nColum
 // break, as spreadsheets read it.
 std::string TabSeparatedText(const CellBlock& block);
 
-// The input as a CSV file: header and rows in the given separator, one line each.
-std::string NetworkInputCsv(const NetworkTable& table, char separator);
+// The input as a CSV file: header and rows in the given style's separator, byte order mark and
+// line ends, one line each; the cells as they are.
+std::string NetworkInputCsv(const NetworkTable& table, const NetworkCsvStyle& style);
