@@ -201,7 +201,8 @@ TEST(NetworkCli, AHeatingNetworksValvesAndPumpShowInEveryOutput)
 
     const ToolRun csv = RunAsProcess(With(kHeatingArgs, "--csv"), std::string(kHeating));
     ASSERT_EQ(csv.status, 0) << csv.err;
-    EXPECT_NE(csv.out.find(",out_critical,warning,out_kv,out_presetting,out_authority\n"), std::string::npos)
+    EXPECT_NE(csv.out.find(",out_critical,warning,out_flow_lh,out_mass_flow_kgh,out_kv,out_presetting,out_authority\n"),
+              std::string::npos)
         << csv.out;
     EXPECT_NE(csv.out.find("," + std::string(kv) + ","), std::string::npos) << csv.out;
 }
@@ -239,9 +240,9 @@ TEST(NetworkCli, TheMinSizeAndASectionsOwnSeriesReachEveryOutput)
     const ToolRun report = RunAsProcess(network, json);
     ASSERT_EQ(report.status, 0) << report.err;
     EXPECT_NE(report.out.find("\nMindestgröße: DN 15\n"), std::string::npos) << report.out;
-    EXPECT_NE(report.out.find("\nTeilstrecke P: 0 m³/h (0.03 l/s), DN 15, "), std::string::npos) << report.out;
-    EXPECT_NE(report.out.find("\nTeilstrecke H1: 0 m³/h (0.01 l/s), 22×1 mm, "), std::string::npos) << report.out;
-    EXPECT_NE(report.out.find("\nTeilstrecke H2: 0 m³/h (0.01 l/s), 15×1 mm, "), std::string::npos) << report.out;
+    EXPECT_NE(report.out.find("\nTeilstrecke P: 100 l/h (99 kg/h), DN 15, "), std::string::npos) << report.out;
+    EXPECT_NE(report.out.find("\nTeilstrecke H1: 50 l/h (49 kg/h), 22×1 mm, "), std::string::npos) << report.out;
+    EXPECT_NE(report.out.find("\nTeilstrecke H2: 50 l/h (49 kg/h), 15×1 mm, "), std::string::npos) << report.out;
 
     const ToolRun csv = RunAsProcess(with("--csv"), json);
     ASSERT_EQ(csv.status, 0) << csv.err;

@@ -1,5 +1,6 @@
 // --properties fit against the outputs talvoro-calc gave for the same water networks before water's
-// reference properties and its flows in l/h and kg/h came: every figure the same to the byte.
+// reference properties, its flows in l/h and kg/h and the valves' balancing came: every figure the
+// same to the byte.
 #include "ToolRun.h"
 
 #include <gtest/gtest.h>
@@ -60,11 +61,30 @@ std::string WithoutFlowTexts(const std::string& text)
     return std::regex_replace(text, flows, "FLOW");
 }
 
-// The report's head line on the properties, which is new, left out.
-std::string WithoutPropertiesLine(const std::string& text)
+// The pressures' new kPa, "10087.5 Pa (10.1 kPa)", left out.
+std::string WithoutKilopascals(const std::string& text)
 {
-    static const std::regex line("Stoffwerte: [^\n]*\n");
-    return std::regex_replace(text, line, "");
+    static const std::regex kilopascals(" \\([0-9.]+ kPa\\)");
+    return std::regex_replace(text, kilopascals, "");
+}
+
+// The valves' warnings, new in the report, the CSV and the JSON, left out: the report's lines, and
+// in a cell with the "; " that joins them to others.
+std::string WithoutValveWarnings(const std::string& text)
+{
+    static const std::regex warnings("  Warnung: (Ventilautorität|Voreinstellung|kein kv-Wert)[^\n]*\n|(; )?"
+                                     "(Ventilautorität [0-9.]+ unter|Voreinstellung außerhalb|kein kv-Wert)[^;,\"\n]*");
+    return std::regex_replace(text, warnings, "");
+}
+
+// The report's new lines left out: the balancing table at its end, the properties, the pump's duty
+// point, the valves' warnings and the pressures in kPa.
+std::string WithoutNewLines(const std::string& text)
+{
+    const std::size_t balancing = text.find("\n\nHydraulischer Abgleich\n");
+    static const std::regex lines("(Stoffwerte|Betriebspunkt der Pumpe)[^\n]*\n");
+    return WithoutKilopascals(WithoutValveWarnings(
+        std::regex_replace(balancing == std::string::npos ? text : text.substr(0, balancing + 1), lines, "")));
 }
 
 class FitProperties : public testing::TestWithParam<FitCase>
@@ -79,10 +99,20 @@ TEST_P(FitProperties, TheJsonKeepsEveryFigureAndOnlyAddsTheNewKeys)
     EXPECT_EQ(actual["network"]["properties"], "fit");
     for (const char* key : {"properties", "density", "kinematic_viscosity", "heat_capacity"})
         EXPECT_EQ(actual["network"].erase(key), 1u) << key;
+    for (const char* key : {"valve_pa", "valve_kv"})
+        EXPECT_EQ(actual["network"].erase(key), 1u) << key;
     for (nlohmann::ordered_json& section : actual["sections"])
-        for (const char* key : {"flow_lh", "mass_flow_kgh"})
+    {
+        for (const char* key : {"flow_lh", "mass_flow_kgh", "kv", "presetting", "authority"})
             EXPECT_EQ(section.erase(key), 1u) << key;
-    for (const char* key : {"flow_lh", "mass_flow_kgh"})
+        if (!section.contains("warning"))
+            continue;
+        if (const std::string rest = WithoutValveWarnings(section["warning"]); rest.empty())
+            section.erase("warning");
+        else
+            section["warning"] = rest;
+    }
+    for (const char* key : {"flow_lh", "mass_flow_kgh", "pump_flow_m3h", "pump_head_m"})
         EXPECT_EQ(actual["summary"].erase(key), 1u) << key;
     // Numbers compare as doubles, exactly; the order of the keys as well.
     EXPECT_EQ(actual, expected);
@@ -90,7 +120,8 @@ TEST_P(FitProperties, TheJsonKeepsEveryFigureAndOnlyAddsTheNewKeys)
 
 TEST_P(FitProperties, TheCsvKeepsEveryColumnAndAddsTheFlowsInLitresAndKilograms)
 {
-    const ToolRun run = RunFit(GetParam(), {"--csv"});
+    // With the point the outputs before had after ';' as well.
+    const ToolRun run = RunFit(GetParam(), {"--csv", "--decimal-point"});
     std::istringstream actual(run.out);
     std::istringstream expected(Expected(GetParam(), "csv"));
     std::string actualLine;
@@ -100,18 +131,20 @@ TEST_P(FitProperties, TheCsvKeepsEveryColumnAndAddsTheFlowsInLitresAndKilograms)
     while (std::getline(expected, expectedLine))
     {
         ASSERT_TRUE(std::getline(actual, actualLine));
-        const std::string added = lines == 0 ? std::string(1, separator) + "out_flow_lh" + separator +
-                                                   "out_mass_flow_kgh"
-                                             : "";
+        std::string added;
+        for (const char* column : {"out_flow_lh", "out_mass_flow_kgh", "out_kv", "out_presetting", "out_authority"})
+            added += separator + std::string(column);
+        // A cell quoted for the "; " of a valve's warning alone is quoted no more.
+        static const std::regex quotedForNothing("\"([^\",;]*)\"");
+        actualLine = std::regex_replace(WithoutValveWarnings(actualLine), quotedForNothing, "$1");
         if (lines == 0)
             EXPECT_EQ(actualLine, expectedLine + added);
         else
         {
-            // Two whole numbers after the old columns.
-            const std::size_t last = actualLine.rfind(separator);
-            const std::size_t before = actualLine.rfind(separator, last - 1);
-            EXPECT_EQ(actualLine.substr(0, before), expectedLine);
-            EXPECT_TRUE(std::regex_match(actualLine.substr(before), std::regex("[,;][0-9]+[,;][0-9]+")))
+            // Two whole numbers after the old columns, then the valve's figures where it has them.
+            EXPECT_EQ(actualLine.substr(0, expectedLine.size()), expectedLine);
+            EXPECT_TRUE(std::regex_match(actualLine.substr(expectedLine.size()),
+                                         std::regex("([,;][0-9]+){2}([,;][0-9.]*){3}")))
                 << actualLine;
         }
         ++lines;
@@ -124,11 +157,11 @@ TEST_P(FitProperties, TheReportAndTheSchematicDifferInTheirFlowTextsAlone)
 {
     const ToolRun report = RunFit(GetParam(), {});
     EXPECT_NE(report.out.find("Stoffwerte: Näherung der Einzelrechnung"), std::string::npos);
-    EXPECT_EQ(WithoutFlowTexts(WithoutPropertiesLine(report.out)), WithoutFlowTexts(Expected(GetParam(), "txt")));
+    EXPECT_EQ(WithoutFlowTexts(WithoutNewLines(report.out)), WithoutFlowTexts(Expected(GetParam(), "txt")));
 
     const std::filesystem::path svg = std::filesystem::path(testing::TempDir()) / (GetParam().name + "-fit.svg");
     RunFit(GetParam(), {"--svg", svg.string()});
-    EXPECT_EQ(WithoutFlowTexts(FileText(svg)), WithoutFlowTexts(Expected(GetParam(), "svg")));
+    EXPECT_EQ(WithoutFlowTexts(WithoutKilopascals(FileText(svg))), WithoutFlowTexts(Expected(GetParam(), "svg")));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -329,7 +329,9 @@ TEST(NetworkOwnSeries, ASteelMainFeedsCopperConnections)
                                       {&NetworkOptionTexts::temperature, "55"},
                                       {&NetworkOptionTexts::maxVelocity, "0.5"},
                                       {&NetworkOptionTexts::twoPipe, "1"},
-                                      {&NetworkOptionTexts::minSize, "DN 15"}}));
+                                      {&NetworkOptionTexts::minSize, "DN 15"},
+                                      // The hand's gradients are PressureGradient's, on the fits.
+                                      {&NetworkOptionTexts::properties, "fit"}}));
     const std::vector<HandSection> hand = {
         {"P", -1, 12.0, 4.0, 0.0, SeriesId::Steel, 16.1},
         {"H1", 0, 3.0, 2.5, 0.25 / 3.6, SeriesId::Copper, 13.0},

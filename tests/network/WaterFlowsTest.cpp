@@ -105,8 +105,10 @@ TEST_P(WaterFlows, InAndOutInLitresAndKilogramsPerHour)
     std::string first;
     std::getline(lines, header);
     std::getline(lines, first);
-    EXPECT_TRUE(header.ends_with(",warning,out_flow_lh,out_mass_flow_kgh")) << header;
-    EXPECT_TRUE(first.ends_with("," + Whole(dTotal) + "," + Whole(dTotal * dDensity / 1000.0))) << first;
+    // The valves' columns follow; the root has none.
+    EXPECT_TRUE(header.ends_with(",warning,out_flow_lh,out_mass_flow_kgh,out_kv,out_presetting,out_authority"))
+        << header;
+    EXPECT_TRUE(first.ends_with("," + Whole(dTotal) + "," + Whole(dTotal * dDensity / 1000.0) + ",,,")) << first;
 }
 
 INSTANTIATE_TEST_SUITE_P(Network, WaterFlows, testing::Values(PropertyModel::Reference, PropertyModel::Fit),

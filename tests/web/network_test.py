@@ -24,6 +24,7 @@ from selenium.webdriver.support.ui import Select, WebDriverWait
 from page_test import CALC, WAIT_SECONDS, WEB_DIR, PageServer, start_chromium
 
 SCREENSHOT = os.environ.get("TALVORO_NETWORK_SCREENSHOT")
+HEATING_SCREENSHOT = os.environ.get("TALVORO_HEATING_SCREENSHOT")
 INPUTS = ["id", "parent", "length", "flow_m3h", "heat_output", "zeta", "outlet_pa", "size", "side2", "max_velocity",
           "max_gradient", "fittings"]
 OUTPUTS = ["size", "flow_m3h", "velocity", "gradient", "friction_pa", "fittings_pa", "section_pa", "path_pa",
@@ -657,6 +658,37 @@ class Picture(NetworkPageTest):
         finally:
             self.driver.set_window_size(800, 600)
 
+    @unittest.skipUnless(HEATING_SCREENSHOT, "TALVORO_HEATING_SCREENSHOT names no file")
+    def test_heating_screenshot(self):
+        self.driver.set_window_size(1840, 2600)
+        try:
+            self.load_file(self.write_file("heizung.json", json.dumps(RADIATORS)))
+            self.assertEqual(self.errors(), [])
+            self.assertTrue(self.element("network-balancing-group").is_displayed())
+            self.driver.execute_script("document.activeElement.blur()")
+            self.element("network").screenshot(HEATING_SCREENSHOT)
+        finally:
+            self.driver.set_window_size(800, 600)
+
+
+# Five radiators on two pipes with their rooms, valves and a characteristic, for the picture.
+RADIATORS = {
+    "network": {"medium": "water", "temperature": 55, "two_pipe": True, "temperature_difference": 15,
+                "max_gradient": 100, "valve_pa": 1500, "valve_kv": [[1, 0.05], [2, 0.09], [3, 0.14], [4, 0.25],
+                                                                    [5, 0.40], [6, 0.60]]},
+    "sections": [
+        {"id": "K", "parent": "", "length": 8, "zeta": 2},
+        {"id": "S1", "parent": "K", "length": 6, "zeta": 1.5},
+        {"id": "R1", "parent": "S1", "length": 3, "heat_output": 1.2, "zeta": 4, "outlet_pa": 3000, "valve_pa": 2000,
+         "Raum": "Wohnen"},
+        {"id": "R2", "parent": "S1", "length": 4, "heat_output": 0.8, "zeta": 4, "outlet_pa": 3000, "Raum": "Küche"},
+        {"id": "S2", "parent": "K", "length": 5, "zeta": 1},
+        {"id": "R3", "parent": "S2", "length": 2, "heat_output": 1.4, "zeta": 4, "outlet_pa": 3000, "Raum": "Bad"},
+        {"id": "R4", "parent": "S2", "length": 6, "heat_output": 0.6, "zeta": 4, "outlet_pa": 3000,
+         "Raum": "Schlafen"},
+        {"id": "R5", "parent": "S2", "length": 9, "heat_output": 1.0, "zeta": 4, "outlet_pa": 3000, "Raum": "Kind"},
+    ],
+}
 
 # An office floor of fifteen sections, for the picture.
 OFFICE_NETWORK = """id,parent,length,flow_m3h,zeta,outlet_pa
