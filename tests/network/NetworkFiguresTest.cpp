@@ -54,19 +54,6 @@ std::vector<std::string> WarningTexts(const NetworkResult& result, std::size_t r
     return texts;
 }
 
-// The flows, summed from the outlets up by hand: children come after their parents in the list.
-std::vector<double> HandFlows(const std::vector<HandSection>& sections)
-{
-    std::vector<double> flows(sections.size());
-    for (std::size_t i = sections.size(); i-- > 0;)
-    {
-        flows[i] += sections[i].dOutletLs;
-        if (sections[i].parent >= 0)
-            flows[static_cast<std::size_t>(sections[i].parent)] += flows[i];
-    }
-    return flows;
-}
-
 // A fan, a main duct and three branches to the outlets K1, K3 and K4.
 //   F (1620 m³/h) ─┬─ K1 (720 m³/h, outlet)
 //                  └─ K2 (900 m³/h) ─┬─ K3 (540 m³/h, outlet)

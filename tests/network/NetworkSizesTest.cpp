@@ -219,19 +219,6 @@ struct HandSection
     double dLeast;    // mm; 0 for none
 };
 
-// The flows, summed from the outlets up: children come after their parents in the list.
-std::vector<double> HandFlows(const std::vector<HandSection>& sections)
-{
-    std::vector<double> flows(sections.size());
-    for (std::size_t i = sections.size(); i-- > 0;)
-    {
-        flows[i] += sections[i].dOutletLs;
-        if (sections[i].parent >= 0)
-            flows[static_cast<std::size_t>(sections[i].parent)] += flows[i];
-    }
-    return flows;
-}
-
 // The first size of the series from dLeast mm on at which l/s pass at no more than dLimit m/s,
 // side 1 over a side 2 of dSide2 mm for a rectangular duct.
 const StandardSize& HandSize(SeriesId series, double dFlowLs, double dLeast, double dLimit, double dSide2)
